@@ -1,0 +1,27 @@
+#include "puzzle/classes/portal_classes.h"
+
+#include "puzzle/classes/shared_rules.h"
+#include "puzzle/grid/grid_events.h"
+
+namespace PZ::Gameplays::Plovik {
+
+PZGridEventList PZPortalClass::OnEnter(PZGridWorld& world, const PZGridObjectPtr& object,
+                                       const PZGridObjectPtr& mover,
+                                       EPZGridDirection direction) const {
+  const auto twin = std::ranges::find_if(world.Objects, [&](const PZGridObjectPtr& other) {
+    return *other->Class == *this && other->Position != object->Position;
+  });
+  if (twin == world.Objects.end()) return {};
+
+  // Its one step would end inside the portal.
+  if (mover->Class == PZClass::StandingCylinder) SendOn(world, mover, direction);
+  return {ChangeClass(object, GetDeadClass()),
+          std::make_shared<Events::PZGridTeleportEvent>(mover, object->Position, (*twin)->Position),
+          ChangeClass(*twin, GetDeadClass())};
+}
+
+PZGridEventList PZDeadPortalClass::OnStepEnd(PZGridWorld&, const PZGridObjectPtr& object) const {
+  return {ChangeClass(object, GetAliveClass())};
+}
+
+}  // namespace PZ::Gameplays::Plovik

@@ -1,0 +1,47 @@
+#include "puzzle/grid/grid_object.h"
+
+#include "puzzle/grid/grid_events.h"
+#include "puzzle/grid/grid_world.h"
+
+namespace PZ::Gameplays::GridSystem {
+
+bool PZGridObject::CanMoveInto(const PZGridWorld& world, EPZGridDirection direction) const {
+  if (!Class->CanMoveInto(direction)) return false;
+  const PZGridVector next = CellAhead(direction);
+  return world.IsValidPosition(next) && !world.AnyObjectAt(next, [&](const PZGridObject& other) {
+    return !other.Class->Passage.CanPass(direction, Class->ID);
+  });
+}
+
+std::shared_ptr<Events::PZGridMoveEvent> PZGridObject::GetNextMoveEvent(
+    EPZGridDirection direction) {
+  switch (Class->Movement.value_or(PZGridMovement()).GetMovementTypeByDirection(direction)) {
+    case EPZGridMovementType::No:
+      throw InvalidOperationError();
+    case EPZGridMovementType::Step:
+      return nullptr;
+    case EPZGridMovementType::Slide:
+      return std::make_shared<Events::PZGridMoveEvent>(shared_from_this(), direction);
+  }
+  throw NotImplementedError();
+}
+
+PZGridEventList PZGridObject::OnBeforeMove(PZGridWorld& world, EPZGridDirection direction) {
+  return CallHooks(&PZGridObjectClass::OnExit, world, Position, direction);
+}
+
+PZGridEventList PZGridObject::OnAfterMove(PZGridWorld& world, EPZGridDirection direction) {
+  return CallHooks(&PZGridObjectClass::OnEnter, world, CellAhead(direction), direction);
+}
+
+PZGridEventList PZGridObject::CallHooks(Hook hook, PZGridWorld& world, PZGridVector cell,
+                                        EPZGridDirection direction) {
+  PZGridEventList events;
+  for (const PZGridObjectPtr& other : world.Objects) {
+    if (!other->Occupies(cell) || other.get() == this) continue;
+    Append(events, (other->Class->*hook)(world, other, shared_from_this(), direction));
+  }
+  return events;
+}
+
+}  // namespace PZ::Gameplays::GridSystem

@@ -1,0 +1,107 @@
+#include "backend/https/https_server.h"
+
+#include <utility>
+
+#include <spdlog/spdlog.h>
+
+#include "backend/https/tls_listener.h"
+#include "protocol/rpc/wire_headers.h"
+
+namespace Plovik::Backend {
+namespace {
+
+constexpr size_t kMaxBodySize = Rpc::kFrameHeaderSize + Rpc::kMaxPayloadSize;
+
+constexpr int kBadRequest = 400;
+constexpr int kContentTooLarge = 413;
+constexpr int kInternalServerError = 500;
+
+Rpc::HttpRequest Convert(const httplib::Request& request, std::stop_token cancellation) {
+  Rpc::HttpRequest converted{.path = request.path, .cancellation = std::move(cancellation)};
+  for (const auto& [key, value] : request.headers) converted.headers.Add(key, value);
+  return converted;
+}
+
+void Answer(Rpc::HttpResponse answer, httplib::Response& response) {
+  response.status = answer.status;
+  for (const auto& [key, value] : answer.headers) response.set_header(key, value);
+  response.body = std::move(answer.body);
+}
+
+// A caller of a service is told in its own terms too.
+Rpc::HttpResponse TooLarge(const Rpc::HttpRequest& request) {
+  Rpc::HttpResponse response{.status = kContentTooLarge};
+  if (Rpc::HasGrpcWebContentType(request.headers)) {
+    response.headers = Rpc::ParseTrailers(
+        Rpc::FormatTrailers({Rpc::StatusCode::ResourceExhausted, "The request is too large."}));
+  }
+  return response;
+}
+
+// Without a handler of ours, the library would send the text of the exception to the client.
+void AnswerException(const httplib::Request&, httplib::Response& response,
+                     std::exception_ptr failure) {
+  response.status = kInternalServerError;
+  try {
+    std::rethrow_exception(std::move(failure));
+  } catch (const std::exception& error) {
+    spdlog::error("[Https] A request failed: {}", error.what());
+  } catch (...) {
+    spdlog::error("[Https] A request failed.");
+  }
+}
+
+}  // namespace
+
+HttpsServer::HttpsServer(const Certificate& certificate, int port)
+    : listener_(std::make_unique<TlsListener>(certificate, port)) {
+  listener_->set_exception_handler(AnswerException);
+}
+
+HttpsServer::~HttpsServer() { Stop(); }
+
+void HttpsServer::Get(const std::string& pattern, Handler handler) {
+  listener_->Get(pattern, [handler = std::move(handler), stopping = listener_->stopping()](
+                              const httplib::Request& request, httplib::Response& response) {
+    Answer(handler(Convert(request, stopping)), response);
+  });
+}
+
+void HttpsServer::Post(const std::string& pattern, Handler handler) {
+  listener_->Post(pattern, [handler = std::move(handler), stopping = listener_->stopping()](
+                               const httplib::Request& received, httplib::Response& response,
+                               const httplib::ContentReader& readBody) {
+    // The library's own limit lets a chunked body through. What exceeds ours is read and dropped,
+    // so that the client gets as far as the answer.
+    Rpc::HttpRequest request = Convert(received, stopping);
+    size_t size = 0;
+    const auto take = [&](const char* data, size_t length) {
+      size += length;
+      if (size <= kMaxBodySize) request.body.append(data, length);
+      return !stopping.stop_requested();
+    };
+    if (received.is_multipart_form_data() || !readBody(take)) {
+      response.status = kBadRequest;
+    } else {
+      Answer(size <= kMaxBodySize ? handler(request) : TooLarge(request), response);
+    }
+  });
+}
+
+void HttpsServer::Mount(const Rpc::Dispatcher& dispatcher) {
+  Post("/.*", std::bind_front(&Rpc::Dispatcher::Dispatch, &dispatcher));
+}
+
+void HttpsServer::Start() { listener_->Start(); }
+
+void HttpsServer::Stop() { listener_->Stop(); }
+
+int HttpsServer::port() const { return listener_->port(); }
+
+std::string HttpsServer::address() const {
+  return fmt::format("https://{}:{}", TlsListener::kHost, port());
+}
+
+int HttpsServer::connectionCount() const { return listener_->connectionCount(); }
+
+}  // namespace Plovik::Backend

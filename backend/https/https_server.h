@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "backend/https/certificate.h"
+#include "protocol/rpc/dispatcher.h"
+#include "protocol/rpc/http.h"
+
+namespace Plovik::Backend {
+
+class TlsListener;
+
+// An HTTPS server on 127.0.0.1. Add the routes, then start it; each connection is served on a
+// thread of its own, so handlers run side by side.
+class HttpsServer {
+ public:
+  using Handler = std::function<Rpc::HttpResponse(const Rpc::HttpRequest&)>;
+
+  // Takes the port at once, a free one for 0. Throws std::runtime_error when it cannot.
+  explicit HttpsServer(const Certificate& certificate, int port = 0);
+  ~HttpsServer();
+
+  // The pattern is a regular expression for the whole path; the first route that matches answers.
+  void Get(const std::string& pattern, Handler handler);
+  // A body that is larger than the largest frame of a call is answered with 413.
+  void Post(const std::string& pattern, Handler handler);
+  // Gives every POST to the dispatcher, which must outlive the server.
+  void Mount(const Rpc::Dispatcher& dispatcher);
+
+  void Start();
+  // Closes the port and every connection, and waits only for the handlers that are running. A
+  // server that has stopped cannot be started again.
+  void Stop();
+
+  int port() const;
+  // Such as "https://127.0.0.1:50051".
+  std::string address() const;
+  // How many connections have been made so far.
+  int connectionCount() const;
+
+ private:
+  std::unique_ptr<TlsListener> listener_;
+};
+
+}  // namespace Plovik::Backend

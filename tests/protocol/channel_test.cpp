@@ -1,0 +1,342 @@
+#include "protocol/rpc/channel.h"
+
+#include <atomic>
+#include <latch>
+#include <mutex>
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "backend/https/https_server.h"
+#include "protocol/rpc/dispatcher.h"
+#include "protocol/services/puzzle_service.h"
+#include "tests/protocol/support.h"
+
+namespace Plovik::Rpc {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+using testing::SizeIs;
+using Client = PuzzleService::PuzzleServiceClient;
+
+GetPuzzleByIdReq ById(int id) {
+  GetPuzzleByIdReq request;
+  request.set_id(id);
+  return request;
+}
+
+GetAllPuzzlesReq Page(int count) {
+  GetAllPuzzlesReq request;
+  request.set_take_count(count);
+  return request;
+}
+
+void WaitFor(const std::stop_token& stop) {
+  std::latch stopped(1);
+  const std::stop_callback release(stop, [&] { stopped.count_down(); });
+  stopped.wait();
+}
+
+// The puzzle with the id n has a map of n bytes; a negative id fails with that status.
+class Catalogue final : public PuzzleService::PuzzleServiceBase {
+ public:
+  PuzzleDto GetPuzzleById(const GetPuzzleByIdReq& request, ServerCallContext&) override {
+    if (request.id() < 0) throw RpcException(static_cast<StatusCode>(-request.id()), "no é 100%");
+    PuzzleDto puzzle;
+    puzzle.set_id(request.id());
+    puzzle.mutable_map_data()->assign(request.id(), '.');
+    return puzzle;
+  }
+
+  void GetAllPuzzles(const GetAllPuzzlesReq& request, ServerStreamWriter<PuzzleDto>& replies,
+                     ServerCallContext& context) override {
+    for (int id = 0; id < request.take_count(); ++id)
+      replies.Write(GetPuzzleById(ById(id), context));
+  }
+
+  google::protobuf::Empty AddOrUpdatePuzzles(ServerStreamReader<PuzzleDto>& requests,
+                                             ServerCallContext&) override {
+    while (const auto puzzle = requests.Read()) addedCount += puzzle->id();
+    return {};
+  }
+
+  std::atomic<int> addedCount = 0;
+};
+
+// A client and a server with real TLS between them.
+class ChannelTest : public testing::Test {
+ protected:
+  using Fault = Backend::HttpsServer::Handler;
+
+  ChannelTest() {
+    dispatcher_.AddService(PuzzleService::BindService(catalogue));
+    server.Post("/.*", std::bind_front(&ChannelTest::Answer, this));
+    server.Start();
+  }
+
+  Client Connect() { return Client(channel = std::make_shared<Channel>(address, options)); }
+
+  StatusCode CodeOfCall(const CallOptions& call = {}) {
+    return StatusOf([&] { Connect().GetPuzzleById(ById(1), call); }).code;
+  }
+
+  // The next requests get these answers in place of the catalogue's.
+  void Inject(std::vector<Fault> faults) {
+    const std::lock_guard lock(mutex_);
+    faults_ = std::move(faults);
+    requests_.clear();
+  }
+
+  static Fault With(HttpResponse response) {
+    return [response](const HttpRequest&) { return response; };
+  }
+
+  // Does `then` once the request has arrived, and never answers.
+  static Fault Hang(std::function<void()> then = [] {}) {
+    return [then](const HttpRequest& request) {
+      then();
+      WaitFor(request.cancellation);
+      return HttpResponse();
+    };
+  }
+
+  std::vector<HttpRequest> Requests() {
+    const std::lock_guard lock(mutex_);
+    return requests_;
+  }
+
+ private:
+  HttpResponse Answer(const HttpRequest& request) {
+    std::unique_lock lock(mutex_);
+    const Fault fault = requests_.size() < faults_.size() ? faults_[requests_.size()] : Fault();
+    requests_.push_back(request);
+    lock.unlock();
+    return fault ? fault(request) : dispatcher_.Dispatch(request);
+  }
+
+  ScratchDirectory directory_;
+  const Backend::Certificate certificate_ = Backend::EnsureLocalhostCertificate(directory_.path());
+  Dispatcher dispatcher_;
+  std::mutex mutex_;
+  std::vector<Fault> faults_;
+  std::vector<HttpRequest> requests_;
+
+ protected:
+  Catalogue catalogue;
+  Backend::HttpsServer server{certificate_};
+  std::string address = server.address();
+  ChannelOptions options{.https = {.caFile = certificate_.certificateFile},
+                         .retryPolicy = {.maxAttempts = 3, .initialBackoff = 1ms}};
+  std::shared_ptr<Channel> channel;
+};
+
+TEST_F(ChannelTest, MakesEveryKindOfCallOnOneConnection) {
+  const Client client = Connect();
+  EXPECT_EQ(client.GetPuzzleById(ById(3)).map_data(), "...");
+  EXPECT_EQ(client.GetPuzzleByIdAsync(ById(0)).Get().ByteSizeLong(), 0);
+  EXPECT_EQ(StatusOf([&] { client.GetPuzzleById(ById(-5)); }),
+            (Status{StatusCode::NotFound, "no é 100%"}));
+
+  // 3000 puzzles are more than the channel holds for a caller who has not read them.
+  for (const int count : {0, 3000}) {
+    auto stream = client.GetAllPuzzles(Page(count));
+    int next = 0;
+    while (const auto puzzle = stream.Read()) ASSERT_EQ(puzzle->id(), next++);
+    EXPECT_EQ(next, count);
+  }
+
+  client.AddOrUpdatePuzzles().Get();
+  EXPECT_EQ(Requests().back().body, "");
+  auto upload = client.AddOrUpdatePuzzles();
+  for (const int id : {1, 20, 300}) upload.Write(client.GetPuzzleById(ById(id)));
+  upload.Complete();
+  upload.Get();
+  EXPECT_EQ(catalogue.addedCount, 321);
+
+  EXPECT_EQ(server.connectionCount(), 1);
+}
+
+TEST_F(ChannelTest, SendsWhatTheProtocolAsks) {
+  address = "https://localhost:" + std::to_string(server.port()) + "/";
+  options.credentials = [](const CallCredentialsContext& context, Metadata& headers) {
+    headers.Add("Authorization", "Bearer for " + context.method);
+  };
+  const Client client = Connect();
+  client.GetPuzzleById(ById(300), {{"X-Own", "1"}}, DeadlineAfter(60s));
+  client.WithHost("other.example")->GetPuzzleById(ById(1));
+
+  const std::vector<HttpRequest> requests = Requests();
+  ASSERT_THAT(requests, SizeIs(2));
+  const Metadata& headers = requests[0].headers;
+  EXPECT_EQ(requests[0].path, "/plovik.PuzzleService/GetPuzzleById");
+  EXPECT_EQ(ToHex(requests[0].body), "00 00 00 00 03 08 AC 02");
+  EXPECT_EQ(headers.Get("content-type"), "application/grpc-web+proto");
+  EXPECT_EQ(headers.Get("x-grpc-web"), "1");
+  EXPECT_EQ(headers.Get("x-own"), "1");
+  EXPECT_EQ(headers.Get("authorization"), "Bearer for " + requests[0].path);
+  EXPECT_THAT(std::string(headers.Get("grpc-timeout").value_or("")),
+              testing::MatchesRegex("[0-9]{5}m"));
+  EXPECT_EQ(requests[1].headers.Get("grpc-timeout"), std::nullopt);
+  EXPECT_EQ(requests[1].headers.Get("host"), "other.example");
+}
+
+TEST_F(ChannelTest, RetriesOnlyWhatThePolicyAllows) {
+  using enum StatusCode;
+  const Fault busy = With(MakeResponse({Unavailable}));
+  const std::string reply = MessageFrame("");
+  const auto pushback = [](const char* time) {
+    return With({503, {{"grpc-retry-pushback-ms", time}}});
+  };
+  const struct {
+    const char* name;
+    std::vector<Fault> faults;
+    StatusCode code;
+    size_t attempts;
+  } kCases[] = {
+      {"recovers", {busy, With({503})}, OK, 3},
+      {"gives up", {busy, busy, busy}, Unavailable, 3},
+      {"another status", {With(MakeResponse({Aborted}))}, Aborted, 1},
+      {"after a reply", {With(MakeResponse({Unavailable}, reply))}, Unavailable, 1},
+      {"the server names the wait", {pushback("2")}, OK, 2},
+      {"the server forbids it", {pushback("-1")}, Unavailable, 1},
+      {"a redirect is not followed", {With({307, {{"location", address + "/x"}}})}, Unknown, 1},
+      {"no reply", {With(MakeResponse({}))}, Internal, 1},
+      {"two replies", {With(MakeResponse({}, reply + reply))}, Internal, 1},
+      {"no valid reply", {With(MakeResponse({}, MessageFrame("\x08")))}, Internal, 1},
+  };
+  for (const auto& [name, faults, code, attempts] : kCases) {
+    Inject(faults);
+    EXPECT_EQ(CodeOfCall(), code) << name;
+    ASSERT_THAT(Requests(), SizeIs(attempts)) << name;
+    EXPECT_EQ(Requests().back().headers.Get("grpc-previous-rpc-attempts").value_or("0"),
+              std::to_string(attempts - 1));
+  }
+}
+
+TEST(RetryPolicy, BacksOffWithJitterUpToItsLimit) {
+  const RetryPolicy policy{.initialBackoff = 1s, .maxBackoff = 5s, .backoffMultiplier = 2};
+  for (const auto& [attempts, seconds] : {std::pair{1, 1.0}, {2, 2.0}, {3, 4.0}, {5000, 5.0}}) {
+    EXPECT_NEAR(policy.Backoff(attempts).count(), seconds, seconds / 5);
+  }
+  EXPECT_NE(policy.Backoff(1), policy.Backoff(1));
+}
+
+TEST_F(ChannelTest, DeadlineEndsEveryWait) {
+  options.https.silenceLimit = 1h;
+  options.retryPolicy.initialBackoff = options.retryPolicy.maxBackoff = 1h;
+  EXPECT_EQ(CodeOfCall({.deadline = DeadlineAfter(-1s)}), StatusCode::DeadlineExceeded);
+  EXPECT_THAT(Requests(), SizeIs(0));
+
+  for (const Fault& fault : {Hang(), With({503})}) {
+    Inject({fault, fault});
+    EXPECT_EQ(CodeOfCall({.deadline = DeadlineAfter(200ms)}), StatusCode::DeadlineExceeded);
+  }
+
+  options.credentials = [](const CallCredentialsContext& context, Metadata&) {
+    WaitFor(context.cancellation);
+  };
+  EXPECT_EQ(CodeOfCall({.deadline = DeadlineAfter(20ms)}), StatusCode::DeadlineExceeded);
+}
+
+TEST_F(ChannelTest, CancelsFromEverySide) {
+  options.https.silenceLimit = 1h;
+  std::stop_source stop;
+  Inject({Hang([stop]() mutable { stop.request_stop(); })});
+  EXPECT_EQ(CodeOfCall({.cancellation = stop.get_token()}), StatusCode::Cancelled);
+  EXPECT_EQ(CodeOfCall({.cancellation = stop.get_token()}), StatusCode::Cancelled);
+  EXPECT_THAT(Requests(), SizeIs(1));
+
+  const Client client = Connect();
+  {
+    auto abandoned = client.GetAllPuzzles(Page(3000));
+    EXPECT_TRUE(abandoned.Read());
+  }
+  auto unsent = client.AddOrUpdatePuzzles();
+  unsent.Cancel();
+  EXPECT_EQ(StatusOf([&] { unsent.Get(); }).code, StatusCode::Cancelled);
+
+  Inject({Hang([channel = channel] { channel->Shutdown(); })});
+  EXPECT_EQ(StatusOf([&] { client.GetPuzzleById(ById(1)); }).code, StatusCode::Cancelled);
+}
+
+TEST_F(ChannelTest, GivesUpOnASilentOrAbsentServer) {
+  options.https.silenceLimit = 100ms;
+  Inject({Hang(), Hang(), Hang()});
+  EXPECT_EQ(CodeOfCall(), StatusCode::Unavailable);
+
+  server.Stop();
+  options.https.silenceLimit = 1h;
+  EXPECT_EQ(CodeOfCall(), StatusCode::Unavailable);
+}
+
+TEST_F(ChannelTest, SendsNothingToAServerThatItCannotTrust) {
+  const auto detailOfCall = [this] {
+    const Status status = StatusOf([&] { Connect().GetPuzzleById(ById(1)); });
+    EXPECT_EQ(status.code, StatusCode::Unavailable);
+    return status.detail;
+  };
+  // This machine too, under a name that the certificate does not have.
+  address = "https://other.localhost:" + std::to_string(server.port());
+  EXPECT_THAT(detailOfCall(), HasSubstr("subject name"));
+
+  address = server.address();
+  const ScratchDirectory other;
+  options.https.caFile = Backend::EnsureLocalhostCertificate(other.path()).certificateFile;
+  EXPECT_THAT(detailOfCall(), HasSubstr("certificate"));
+  options.https.caFile.clear();
+  EXPECT_THAT(detailOfCall(), HasSubstr("certificate"));
+  EXPECT_THAT(Requests(), SizeIs(0));
+}
+
+TEST_F(ChannelTest, GuardsItsCredentials) {
+  options.credentials = [](auto&, Metadata& headers) { headers.Add("authorization", "a\r\nb: c"); };
+  EXPECT_EQ(CodeOfCall(), StatusCode::Internal);
+
+  options.credentials = [](auto&, auto&) { throw std::domain_error("no token"); };
+  EXPECT_THROW(CodeOfCall(), std::domain_error);
+
+  const std::string host = "127.0.0.1:" + std::to_string(server.port());
+  for (const std::string& plain : {"http://" + host, host, std::string()}) {
+    address = plain;
+    EXPECT_EQ(CodeOfCall(), StatusCode::FailedPrecondition) << plain;
+  }
+  EXPECT_EQ(server.connectionCount(), 0);
+}
+
+TEST_F(ChannelTest, CarriesMessagesUpToTheLimitOfAFrame) {
+  constexpr int kLargestMap = kMaxPayloadSize - 10;  // The two fields take ten bytes besides.
+  const Client client = Connect();
+  PuzzleDto puzzle = client.GetPuzzleById(ById(kLargestMap));
+  EXPECT_EQ(puzzle.ByteSizeLong(), kMaxPayloadSize);
+  EXPECT_EQ(StatusOf([&] { client.GetPuzzleById(ById(kLargestMap + 1)); }).code,
+            StatusCode::ResourceExhausted);
+
+  for (const StatusCode code : {StatusCode::OK, StatusCode::ResourceExhausted}) {
+    auto upload = client.AddOrUpdatePuzzles();
+    upload.Write(puzzle);
+    EXPECT_EQ(StatusOf([&] { upload.Get(); }).code, code);
+    puzzle.mutable_map_data()->push_back('.');
+  }
+}
+
+TEST_F(ChannelTest, ServesManyThreadsAndCallsThatOutliveIt) {
+  std::optional<Client> client = Connect();
+  std::vector<std::jthread> threads;
+  for (int first = 0; first < 200; first += 25) {
+    threads.emplace_back([&client, first] {
+      for (int id = first; id < first + 25; ++id) {
+        EXPECT_EQ(client->GetPuzzleById(ById(id)).id(), id);
+      }
+    });
+  }
+  threads.clear();
+
+  auto call = client->GetPuzzleByIdAsync(ById(7), {.deadline = DeadlineAfter(1h)});
+  client.reset();
+  channel.reset();
+  EXPECT_EQ(call.Get().id(), 7);
+}
+
+}  // namespace
+}  // namespace Plovik::Rpc

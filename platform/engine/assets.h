@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include <QByteArray>
+#include <QUrl>
+
+// The files under assets/ are compiled into the game, and named by their path below that folder.
+namespace PZ {
+
+QUrl AssetUrl(std::string_view path);
+
+// Throws for an asset that does not exist.
+QByteArray ReadAsset(std::string_view path);
+inline std::string ReadTextAsset(std::string_view path) { return ReadAsset(path).toStdString(); }
+
+}  // namespace PZ

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QByteArray>
+
+struct Mix_Chunk;
+
+namespace PZ {
+
+// The path of an Ogg file under assets/; empty for none.
+using AudioClip = std::string;
+
+// The sound device. Without one, which takes one log line, sources behave the same but are silent.
+class AudioOutput {
+ public:
+  AudioOutput();
+  AudioOutput(const AudioOutput&) = delete;
+  AudioOutput& operator=(const AudioOutput&) = delete;
+  ~AudioOutput();
+
+  bool IsOpen() const { return open_; }
+
+ private:
+  bool open_ = false;
+};
+
+// A channel with a volume and a mute switch. Muting does not stop what it plays.
+class AudioSource {
+ public:
+  explicit AudioSource(const AudioOutput& output) : output_(output) {}
+  AudioSource(const AudioSource&) = delete;
+  AudioSource& operator=(const AudioSource&) = delete;
+  virtual ~AudioSource() = default;
+
+  bool muted() const { return muted_; }
+  void SetMuted(bool muted);
+  float volume() const { return volume_; }
+  void SetVolume(float volume);
+
+  virtual bool IsPlaying() const = 0;
+  virtual void Stop() = 0;
+  virtual void SetPaused(bool paused) = 0;
+
+ protected:
+  bool HasDevice() const { return output_.IsOpen(); }
+  int MixerVolume(float scale) const;
+  virtual void ApplyVolume() = 0;
+
+ private:
+  const AudioOutput& output_;
+  bool muted_ = false;
+  float volume_ = 1;
+};
+
+// Streams one clip at a time, in a loop. An output has room for one.
+class MusicSource : public AudioSource {
+ public:
+  explicit MusicSource(const AudioOutput& output);
+  ~MusicSource() override;
+
+  const AudioClip& clip() const { return clip_; }
+  // From the beginning.
+  void Play(const AudioClip& clip);
+  bool IsPlaying() const override { return playing_ && !paused_; }
+  void Stop() override;
+  void SetPaused(bool paused) override;
+
+ private:
+  struct Stream;
+
+  void ApplyVolume() override;
+
+  AudioClip clip_;
+  std::unique_ptr<Stream> stream_;
+  bool playing_ = false;
+  bool paused_ = false;
+};
+
+// Plays short clips over one another. An output has room for one.
+class EffectSource : public AudioSource {
+ public:
+  explicit EffectSource(const AudioOutput& output);
+  ~EffectSource() override;
+
+  void PlayOneShot(const AudioClip& clip, float volumeScale);
+  bool IsPlaying() const override;
+  void Stop() override;
+  void SetPaused(bool paused) override;
+
+ private:
+  using Chunk = std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)>;
+
+  Mix_Chunk* Decoded(const AudioClip& clip);
+  void ApplyVolume() override;
+
+  std::map<AudioClip, Chunk> decoded_;
+  std::vector<float> scaleByVoice_;
+};
+
+}  // namespace PZ

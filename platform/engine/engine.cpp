@@ -1,0 +1,227 @@
+#include "platform/engine/engine.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QQmlContext>
+#include <QQmlEngine>
+
+#include "platform/engine/animation_clock.h"
+#include "platform/engine/assets.h"
+#include "platform/engine/game_window.h"
+#include "platform/engine/input.h"
+#include "platform/engine/qml_types.h"
+
+namespace PZ {
+namespace {
+
+constexpr double kShortestStep = 1e-4;
+constexpr double kLongestStep = 0.1;
+
+Engine* current = nullptr;
+
+QQuickItem* NewLayer(QQuickItem* canvas, qreal z) {
+  auto* const layer = new QQuickItem(canvas);
+  layer->setSize(canvas->size());
+  layer->setZ(z);
+  return layer;
+}
+
+void CollectChildrenFirst(QQuickItem* item, Refs<SceneObject>& objects) {
+  for (QQuickItem* child : item->childItems()) CollectChildrenFirst(child, objects);
+  if (auto* const object = qobject_cast<SceneObject*>(item)) objects.emplace_back(object);
+}
+
+// A snapshot, since the life-cycle steps that run on it may change the tree.
+Refs<SceneObject> ObjectsChildrenFirst(QQuickItem* root) {
+  Refs<SceneObject> objects;
+  CollectChildrenFirst(root, objects);
+  return objects;
+}
+
+}  // namespace
+
+Engine::Engine(WallClock wallClock) : wallClock_(std::move(wallClock)) {
+  if (current) throw std::logic_error("There is an engine already.");
+  RegisterEngineTypes();
+  animationClock_ = std::make_unique<AnimationClock>();
+  qml_ = std::make_unique<QQmlEngine>();
+  qml_->addImportPath(QStringLiteral("qrc:/"));
+  window_ = std::make_unique<GameWindow>();
+  input_ = new Input(window_->canvas());
+  scene_ = NewLayer(window_->canvas(), 1);
+  keptLayer_ = NewLayer(window_->canvas(), 2);
+
+  frameTimer_.setTimerType(Qt::PreciseTimer);
+  frameTimer_.callOnTimeout([this] {
+    const double seconds = static_cast<double>(sinceLastFrame_.nsecsElapsed()) * 1e-9;
+    sinceLastFrame_.start();
+    Step(seconds);
+  });
+  SetTargetFrameRate(60);
+  current = this;
+}
+
+Engine::~Engine() {
+  Remove(scene_);
+  Remove(keptLayer_);
+  window_.reset();
+  current = nullptr;
+}
+
+Engine& Engine::Get() {
+  if (!current) throw std::logic_error("There is no engine.");
+  return *current;
+}
+
+void Engine::PrepareProcess() {
+  Log::CaptureQtMessages();
+  const auto unset = [](const char* name) { return qEnvironmentVariableIsEmpty(name); };
+  if (unset("QT_QPA_PLATFORM") && unset("DISPLAY") && unset("WAYLAND_DISPLAY")) {
+    Log::Info("There is no display; the game runs unseen.");
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+
+  // Qt's own software renderer is several times faster than OpenGL emulated on the processor.
+  const bool hasGpu = !QDir("/dev/dri").entryList({"renderD*"}, QDir::System).isEmpty();
+  if (unset("QT_QUICK_BACKEND") && (!hasGpu || qgetenv("QT_QPA_PLATFORM") == "offscreen")) {
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+  }
+  // The threaded render loop would bring an animation clock of its own.
+  qputenv("QSG_RENDER_LOOP", "basic");
+  // The engine's clock paces the frames, so a repaint need not be held back to gather changes.
+  qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
+}
+
+void Engine::Run() {
+  sinceLastFrame_.start();
+  frameTimer_.start();
+}
+
+void Engine::Step(double seconds) {
+  const double step = std::clamp(seconds, kShortestStep, kLongestStep);
+  ++time_.frame;
+  time_.delta = static_cast<float>(step);
+  time_.game += step;
+  time_.real += std::max(seconds, step);
+
+  input_->BeginFrame();
+  scheduler_.BeginFrame();
+  for (SceneObject* object : std::exchange(sleeping_, {})) {
+    if (object) Awaken(object);
+  }
+  // By index, and only those that were there before: an update may create objects.
+  for (std::size_t i = 0, count = objects_.size(); i < count; ++i) {
+    if (SceneObject* const object = objects_[i]) object->Tick();
+  }
+  scheduler_.ResumeAll();
+  animationClock_->AdvanceTo(time_.game);
+  RemoveDoomed();
+}
+
+void Engine::SetTargetFrameRate(int framesPerSecond) {
+  frameTimer_.setInterval(1000 / framesPerSecond);
+}
+
+void Engine::Quit() {
+  quitting_ = true;
+  QCoreApplication::exit(0);
+}
+
+void Engine::OpenScene(const std::string& name) {
+  Remove(scene_);
+  scene_ = NewLayer(window_->canvas(), 1);
+  sceneName_ = name;
+  if (!Instantiate(*LoadTemplate("scenes/" + name + ".qml"), scene_)) {
+    throw std::runtime_error("The scene " + name + " cannot be opened.");
+  }
+}
+
+Routine Engine::LoadScene(std::string name) {
+  co_await NextFrame();
+  OpenScene(name);
+}
+
+ObjectTemplate* Engine::LoadTemplate(std::string_view path) {
+  auto found = templates_.find(path);
+  if (found == templates_.end()) {
+    auto compiled = std::make_unique<ObjectTemplate>(qml_.get(), AssetUrl(path));
+    found = templates_.emplace(path, std::move(compiled)).first;
+  }
+  return found->second.get();
+}
+
+QQuickItem* Engine::Instantiate(ObjectTemplate& objectTemplate, QQuickItem* parent) {
+  QQmlContext* const context = objectTemplate.creationContext();
+  QObject* const object = objectTemplate.isReady()
+                              ? objectTemplate.beginCreate(context ? context : qml_->rootContext())
+                              : nullptr;
+  auto* const item = qobject_cast<QQuickItem*>(object);
+  if (item) {
+    item->setParent(parent);
+    item->setParentItem(parent);
+  }
+  if (object) objectTemplate.completeCreate();
+  if (!item) {
+    delete object;
+    Log::Error("Cannot make a scene object from {}: {}",
+               objectTemplate.url().toString().toStdString(),
+               objectTemplate.errorString().toStdString());
+    return nullptr;
+  }
+  AwakenTree(item);
+  return item;
+}
+
+void Engine::Adopt(QQuickItem* item, QQuickItem* parent) {
+  item->setParent(parent);
+  item->setParentItem(parent);
+  AwakenTree(item);
+}
+
+void Engine::Destroy(QQuickItem* item) {
+  if (IsDoomed(item)) return;
+  doomed_.emplace_back(item);
+  item->setEnabled(false);
+  for (SceneObject* object : ObjectsChildrenFirst(item)) {
+    if (object) object->Doom();
+  }
+}
+
+bool Engine::IsDoomed(const QQuickItem* item) const {
+  return std::ranges::any_of(doomed_, [item](const auto& doomed) { return doomed == item; });
+}
+
+void Engine::AwakenTree(QQuickItem* item) {
+  for (SceneObject* object : ObjectsChildrenFirst(item)) {
+    if (object) Awaken(object);
+  }
+}
+
+void Engine::Awaken(SceneObject* object) {
+  if (object->destroyed_ || std::exchange(object->enlisted_, true)) return;
+  objects_.emplace_back(object);
+  object->Awaken();
+}
+
+void Engine::Remove(QQuickItem* item) {
+  // Views go before the controls that they use, and later controls before earlier ones.
+  const Refs<SceneObject> objects = ObjectsChildrenFirst(item);
+  for (auto object = objects.rbegin(); object != objects.rend(); ++object) {
+    if (*object) (*object)->Retire();
+  }
+  delete item;
+}
+
+void Engine::RemoveDoomed() {
+  while (!doomed_.empty()) {
+    for (QQuickItem* item : std::exchange(doomed_, {})) {
+      if (item) Remove(item);
+    }
+  }
+  std::erase_if(objects_, [](const auto& object) { return object.isNull(); });
+}
+
+}  // namespace PZ

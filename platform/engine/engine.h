@@ -1,0 +1,111 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include "platform/engine/scene_object.h"
+
+class QQmlEngine;
+
+namespace PZ {
+
+class AnimationClock;
+class GameWindow;
+class Input;
+
+struct FrameTime {
+  std::int64_t frame = 0;
+  double game = 0;
+  double real = 0;
+  float delta = 1.0F / 60;
+};
+
+// Owns the window, the clock and every scene object, and runs the frames.
+//
+// A frame takes in the input, runs the updates, resumes the routines, advances the templates'
+// animations, and last removes what has been destroyed. There is one engine at a time.
+class Engine {
+ public:
+  using WallClock = std::function<std::chrono::system_clock::time_point()>;
+
+  explicit Engine(WallClock wallClock = std::chrono::system_clock::now);
+  ~Engine();
+
+  static Engine& Get();
+  // Chooses the window system and the renderer. Call it before the QGuiApplication is made.
+  static void PrepareProcess();
+
+  // Steps the frames from a timer of Qt's event loop.
+  void Run();
+  // One frame, that many seconds after the last.
+  void Step(double seconds);
+  void SetTargetFrameRate(int framesPerSecond);
+  void Quit();
+  bool IsQuitting() const { return quitting_; }
+
+  // Replaces the scene by the template scenes/<name>.qml. Never call it from the scene's own code.
+  void OpenScene(const std::string& name);
+  // Opens the scene in the next frame. Its owner must be kept across scenes.
+  Routine LoadScene(std::string name);
+  const std::string& sceneName() const { return sceneName_; }
+  // The parent of everything that goes away with the scene.
+  QQuickItem* scene() const { return scene_; }
+  QQuickItem* keptLayer() const { return keptLayer_; }
+
+  // The template at that path under assets/, compiled at its first use.
+  ObjectTemplate* LoadTemplate(std::string_view path);
+  QQuickItem* Instantiate(ObjectTemplate& objectTemplate, QQuickItem* parent);
+  void Adopt(QQuickItem* item, QQuickItem* parent);
+  void Destroy(QQuickItem* item);
+  // Whether Destroy was called with this very item.
+  bool IsDoomed(const QQuickItem* item) const;
+  // Objects that QML makes by itself, such as a Repeater's, join in the next frame.
+  void NoteCompleted(SceneObject* object) { sleeping_.emplace_back(object); }
+
+  const FrameTime& time() const { return time_; }
+  std::chrono::system_clock::time_point UtcNow() const { return wallClock_(); }
+  const Refs<SceneObject>& objects() const { return objects_; }
+  Scheduler& scheduler() { return scheduler_; }
+  GameWindow& window() { return *window_; }
+  Input& input() { return *input_; }
+  QQmlEngine& qml() { return *qml_; }
+
+ private:
+  void AwakenTree(QQuickItem* item);
+  void Awaken(SceneObject* object);
+  void Remove(QQuickItem* item);
+  void RemoveDoomed();
+
+  WallClock wallClock_;
+  FrameTime time_;
+  QTimer frameTimer_;
+  QElapsedTimer sinceLastFrame_;
+  bool quitting_ = false;
+
+  std::unique_ptr<AnimationClock> animationClock_;
+  std::unique_ptr<QQmlEngine> qml_;
+  std::map<std::string, std::unique_ptr<ObjectTemplate>, std::less<>> templates_;
+  std::unique_ptr<GameWindow> window_;
+  Scheduler scheduler_;
+
+  // Owned by the window's canvas, and listed from the bottom up.
+  Input* input_ = nullptr;
+  QQuickItem* scene_ = nullptr;
+  QQuickItem* keptLayer_ = nullptr;
+  std::string sceneName_;
+
+  Refs<SceneObject> objects_;
+  Refs<SceneObject> sleeping_;
+  Refs<QQuickItem> doomed_;
+};
+
+}  // namespace PZ

@@ -1,0 +1,25 @@
+#include "platform/engine/qml_types.h"
+
+#include <mutex>
+
+#include "platform/engine/animator.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/input.h"
+#include "platform/engine/widgets/button.h"
+#include "platform/engine/widgets/label.h"
+#include "platform/engine/widgets/picture.h"
+#include "platform/engine/widgets/scroll_view.h"
+#include "platform/engine/widgets/values.h"
+
+namespace PZ {
+
+void RegisterEngineTypes() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    RegisterQmlTypes<SceneObject, Animator, Trigger, Camera, RenderTexture, RawImage, InputBlocker,
+                     Zoom, Picture, Label, Button, Toggle, ToggleGroup, Graphic, Slider,
+                     LayoutElement, InputField, ScrollView>();
+  });
+}
+
+}  // namespace PZ

@@ -1,0 +1,80 @@
+#include "platform/engine/widgets/picture.h"
+
+#include <algorithm>
+#include <span>
+
+#include <QCache>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include "platform/engine/assets.h"
+#include "platform/engine/log.h"
+
+namespace PZ {
+namespace {
+
+constexpr qsizetype kCacheBytes = 12 << 20;
+
+bool IsOpaque(const QImage& image) {
+  const std::span pixels(reinterpret_cast<const QRgb*>(image.constBits()),
+                         image.sizeInBytes() / sizeof(QRgb));
+  return std::ranges::all_of(pixels, [](QRgb pixel) { return qAlpha(pixel) == 255; });
+}
+
+QImage RenderSvg(const QByteArray& svg, QSize pixels, const QColor& tint) {
+  QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+
+  QSvgRenderer renderer(svg);
+  // Despite rounding, a picture of the item's own proportions must reach every edge.
+  QSizeF fitted = renderer.viewBoxF().size().scaled(pixels, Qt::KeepAspectRatio);
+  if (pixels.width() - fitted.width() < 2 && pixels.height() - fitted.height() < 2) fitted = pixels;
+  QRectF target(QPointF(), fitted);
+  target.moveCenter(QRectF(image.rect()).center());
+
+  QPainter painter(&image);
+  renderer.render(&painter, target);
+  if (tint.isValid()) {
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(image.rect(), tint);
+  }
+  painter.end();
+
+  // The renderer leaves out whatever lies under an opaque image.
+  if (IsOpaque(image)) image.reinterpretAsFormat(QImage::Format_RGB32);
+  return image;
+}
+
+}  // namespace
+
+Picture::Picture(QQuickItem* parent) : RasterItem(parent) {
+  connect(this, &Picture::tintChanged, this, &Picture::Invalidate);
+}
+
+void Picture::SetSource(const QString& source) {
+  if (source == source_) return;
+  source_ = source;
+  Invalidate();
+  Q_EMIT sourceChanged();
+}
+
+QImage Picture::Render(QSize pixels) {
+  if (source_.isEmpty()) return {};
+
+  static QCache<QString, QImage> cache(kCacheBytes);
+  const QString key = QStringLiteral("%1 %2x%3 %4")
+                          .arg(source_)
+                          .arg(pixels.width())
+                          .arg(pixels.height())
+                          .arg(tint_.isValid() ? tint_.name(QColor::HexArgb) : QString());
+  if (const QImage* const cached = cache.object(key)) return *cached;
+
+  QImage image;
+  Log::Guard("a picture", [&] {
+    image = RenderSvg(ReadAsset("art/" + source_.toStdString() + ".svg"), pixels, tint_);
+    cache.insert(key, new QImage(image), image.sizeInBytes());
+  });
+  return image;
+}
+
+}  // namespace PZ

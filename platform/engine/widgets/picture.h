@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/engine/widgets/raster_item.h"
+
+namespace PZ {
+
+// An SVG file, as large as fits this item, in its middle.
+class Picture : public RasterItem {
+  Q_OBJECT
+  // The file's path under assets/art/ without ".svg", such as "icons/home"; empty for none.
+  Q_PROPERTY(QString source READ source WRITE SetSource NOTIFY sourceChanged)
+  // When set, the whole shape is filled with this colour.
+  Q_PROPERTY(QColor tint MEMBER tint_ NOTIFY tintChanged)
+
+ public:
+  explicit Picture(QQuickItem* parent = nullptr);
+
+  const QString& source() const { return source_; }
+  void SetSource(const QString& source);
+
+ Q_SIGNALS:
+  void sourceChanged();
+  void tintChanged();
+
+ protected:
+  QImage Render(QSize pixels) override;
+
+ private:
+  QString source_;
+  QColor tint_;
+};
+
+inline void SetSource(Picture* picture, const QString& source) {
+  if (picture) picture->SetSource(source);
+}
+
+}  // namespace PZ

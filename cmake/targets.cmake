@@ -49,3 +49,10 @@ function(plovik_tests folder)
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                        PROPERTIES TIMEOUT 900 LABELS ${folder})
 endfunction()
+
+# For a target with Qt's classes: runs moc, and precompiles the headers that every source needs.
+function(plovik_uses_qt target)
+  set_target_properties(${target} PROPERTIES AUTOMOC ON)
+  target_precompile_headers(${target} PRIVATE <QQmlComponent> <QQuickItem> <chrono> <coroutine>
+                                              <fmt/core.h> <functional> ${ARGN})
+endfunction()

@@ -1,0 +1,45 @@
+#include "app/core/localization_control.h"
+
+#include <stdexcept>
+
+#include <fmt/args.h>
+#include <nlohmann/json.hpp>
+
+#include "app/core/manager.h"
+#include "app/core/manager_config.h"
+#include "base/text.h"
+
+namespace PZ {
+
+void from_json(const nlohmann::json& json, PZLocalizationControl::Table::Row& row) {
+  row = {json.at("key"), json.value("english", ""), json.value("korean", "")};
+}
+
+void PZLocalizationControl::Initialize(PZManager& manager) {
+  Table table;
+  nlohmann::json::parse(manager.config().localizationTable).at("rows").get_to(table.rows);
+  for (const Table::Row& row : table.rows) {
+    if (!keyToRowDict_.emplace(row.key, row).second) {
+      throw std::runtime_error(fmt::format("Two texts have the key \"{}\".", row.key));
+    }
+  }
+}
+
+bool PZLocalizationControl::TryLocalize(std::string_view key, std::string& result) const {
+  const auto row = IsBlank(key) ? keyToRowDict_.end() : keyToRowDict_.find(key);
+  const bool found = row != keyToRowDict_.end();
+  result = found ? row->second.english : std::string();
+  return found;
+}
+
+std::string PZLocalizationControl::Localize(std::string_view key,
+                                            const std::vector<std::string>& args) const {
+  std::string text;
+  if (!TryLocalize(key, text) || args.empty()) return text;
+
+  fmt::dynamic_format_arg_store<fmt::format_context> values;
+  for (const std::string& value : args) values.push_back(value);
+  return fmt::vformat(text, values);
+}
+
+}  // namespace PZ

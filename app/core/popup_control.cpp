@@ -1,0 +1,76 @@
+#include "app/core/popup_control.h"
+
+#include <stdexcept>
+
+#include "app/core/manager.h"
+#include "app/core/manager_config.h"
+#include "app/core/scene_control.h"
+#include "base/text.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/input.h"
+
+namespace PZ {
+
+void PZPopupControl::Initialize(PZManager& manager) {
+  config_ = &manager.config();
+  for (const auto& [name, objectTemplate] : config_->popupTemplates) {
+    if (!nameToTemplateDict_.emplace(name, objectTemplate).second) {
+      throw std::runtime_error(fmt::format("Two popup templates are named \"{}\".", name));
+    }
+  }
+}
+
+PZUIPopup* PZPopupControl::Open(EPZPopupType popupType, PZPopupOpenArgs args) {
+  const std::string_view name = EnumName(popupType);
+  const auto objectTemplate = nameToTemplateDict_.find(name);
+  if (objectTemplate == nameToTemplateDict_.end()) {
+    Log::Warning("Cannot find a popup template: name=\"{}\"", name);
+    return nullptr;
+  }
+  const auto attribute = config_->popupAttributes.find(popupType);
+  if (attribute == config_->popupAttributes.end()) {
+    Log::Warning("Cannot find a popup attribute: name=\"{}\"", name);
+    return nullptr;
+  }
+
+  QQuickItem* const view = PZManager::scene().currentUi();
+  QQuickItem* const copy = Instantiate(Engine::Get().LoadTemplate(objectTemplate->second),
+                                       view ? view : Engine::Get().scene());
+  auto* const popup = qobject_cast<PZUIPopup*>(attribute->second.type->cast(copy));
+  if (!popup) {
+    Log::Warning("Cannot get a popup component: name=\"{}\"", name);
+    Destroy(copy);
+    return nullptr;
+  }
+
+  popup->setObjectName(QString::fromUtf8(name));
+  if (!IsBlank(args.header)) popup->SetHeaderText(args.header);
+  if (!IsBlank(args.body)) popup->SetBodyText(args.body);
+  if (args.closeAction) popup->SetCloseAction(std::move(args.closeAction));
+  return popup;
+}
+
+PZUIPopup* PZPopupControl::OpenSimple(std::string_view body, PopupAction closeAction) {
+  PZUIPopup* const popup = Open(EPZPopupType::Simple);
+  if (!popup) return nullptr;
+  popup->SetHeaderText("");
+  popup->SetBodyText(body);
+  popup->SetCloseAction(std::move(closeAction));
+  return popup;
+}
+
+bool PZPopupControl::TryCloseLast() {
+  PZUIPopup* newest = nullptr;
+  for (PZUIPopup* popup : FindObjects<PZUIPopup>()) {
+    if (!newest || popup->createdTime >= newest->createdTime) newest = popup;
+  }
+  if (newest) newest->Close();
+  return newest != nullptr;
+}
+
+void PZPopupControl::OnUpdate() {
+  if (!PZManager::hasInitialized() || !Input::Get().WasPressed(Qt::Key_Escape)) return;
+  if (!TryCloseLast()) PZManager::scene().TryCloseLast();
+}
+
+}  // namespace PZ

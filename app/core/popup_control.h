@@ -1,0 +1,47 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "app/core/control.h"
+#include "app/core/popup_type.h"
+#include "app/core/ui_popup.h"
+
+namespace PZ {
+
+struct PZManagerConfig;
+
+// A blank header or body leaves the template's own.
+struct PZPopupOpenArgs {
+  std::string header;
+  std::string body;
+  PopupAction closeAction;
+};
+
+// Opens popups under the current scene's view, and gives the back key its meaning.
+class PZPopupControl : public PZControl {
+ public:
+  void Initialize(PZManager& manager) override;
+
+  // Null, with a warning in the log, for a popup that cannot be made.
+  PZUIPopup* Open(EPZPopupType popupType, PZPopupOpenArgs args = {});
+  // Also null when the popup that opened is no such class.
+  template <typename Popup>
+  Popup* Open(EPZPopupType popupType, PZPopupOpenArgs args = {}) {
+    return dynamic_cast<Popup*>(Open(popupType, std::move(args)));
+  }
+  PZUIPopup* OpenSimple(std::string_view body, PopupAction closeAction);
+
+  // Asks the newest popup to close, and tells whether there was one.
+  bool TryCloseLast();
+
+ protected:
+  void OnUpdate() override;
+
+ private:
+  const PZManagerConfig* config_ = nullptr;
+  std::map<std::string, std::string, std::less<>> nameToTemplateDict_;
+};
+
+}  // namespace PZ

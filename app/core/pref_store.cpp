@@ -1,0 +1,92 @@
+#include "app/core/pref_store.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/device/device.h"
+#include "platform/engine/log.h"
+
+namespace PZ {
+namespace {
+
+// Keeps the members in the order of the fields.
+using Json = nlohmann::ordered_json;
+
+Preferences& Store() { return Device::Get().preferences(); }
+
+void ForEachField(PZAccountPref& record, auto visit) {
+  visit("isForceSignInAnonymously", record.isForceSignInAnonymously);
+  visit("lastAccountChannel", record.lastAccountChannel);
+  visit("lastPlatformId", record.lastPlatformId);
+}
+void ForEachField(PZAdsPref& record, auto visit) {
+  visit("ingamePlayNextCounter", record.ingamePlayNextCounter);
+}
+void ForEachField(PZSkinPref& record, auto visit) {
+  visit("inventoryPopupOpenCounter", record.inventoryPopupOpenCounter);
+}
+void ForEachField(PZStagePlayPref& record, auto visit) {
+  visit("shouldGuideRouletteButton", record.shouldGuideRouletteButton);
+}
+void ForEachField(PZHapticPref& record, auto visit) { visit("useHaptic", record.useHaptic); }
+void ForEachField(PZNotificationPref& record, auto visit) {
+  visit("useNotification", record.useNotification);
+}
+void ForEachField(PZSoundPref& record, auto visit) {
+  visit("bgmOn", record.bgmOn);
+  visit("effectOn", record.effectOn);
+  visit("bgmVolume", record.bgmVolume);
+  visit("effectVolume", record.effectVolume);
+}
+
+}  // namespace
+
+template <typename T>
+T PZPrefStore::GetObject() {
+  const auto text = Store().Get(GetPrefId<T>());
+  if (!text) return {};
+  try {
+    const Json json = Json::parse(*text);
+    T record;
+    ForEachField(record, [&](const char* name, auto& field) { field = json.value(name, field); });
+    return record;
+  } catch (const Json::exception& fault) {
+    Log::Error("The stored record {} is damaged: {}", GetPrefId<T>(), fault.what());
+    return {};
+  }
+}
+
+template <typename T>
+void PZPrefStore::SetObject(const T& record) {
+  T copy = record;
+  Json json;
+  ForEachField(copy, [&](const char* name, const auto& field) { json[name] = field; });
+  Store().Set(GetPrefId<T>(), json.dump(-1, ' ', false, Json::error_handler_t::replace));
+}
+
+#define PZ_STORED_RECORD(T)            \
+  template T PZPrefStore::GetObject(); \
+  template void PZPrefStore::SetObject(const T&);
+
+PZ_STORED_RECORD(PZAccountPref)
+PZ_STORED_RECORD(PZAdsPref)
+PZ_STORED_RECORD(PZSkinPref)
+PZ_STORED_RECORD(PZStagePlayPref)
+PZ_STORED_RECORD(PZHapticPref)
+PZ_STORED_RECORD(PZNotificationPref)
+PZ_STORED_RECORD(PZSoundPref)
+
+void PZPrefStore::DeleteAll() {
+  DeleteObject<plovik::ConfigDto>();
+  DeleteObject<PZHapticPref>();
+  DeleteObject<PZNotificationPref>();
+  DeleteObject<PZSoundPref>();
+  DeleteObject<PZAdsPref>();
+  DeleteObject<PZSkinPref>();
+  DeleteObject<PZStagePlayPref>();
+}
+
+bool PZPrefStore::Has(std::string_view id) { return Store().Has(id); }
+
+void PZPrefStore::Delete(std::string_view id) { Store().Delete(id); }
+
+}  // namespace PZ

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "base/named_enum.h"
+
+// The records that the game keeps on the device. Their ids and field names are the stored format.
+namespace PZ {
+
+PZ_ENUM(EPZAccountChannel, NotAvailable, EditorAnomymous, QorvAnonymous, GPGS, GameCenter)
+
+struct PZAccountPref {
+  static constexpr std::string_view kId = "PZAccountPref";
+  bool isForceSignInAnonymously = false;
+  EPZAccountChannel lastAccountChannel = EPZAccountChannel::NotAvailable;
+  std::string lastPlatformId = "N/A";
+};
+
+struct PZAdsPref {
+  static constexpr std::string_view kId = "PZAdsPref";
+  int ingamePlayNextCounter = 0;
+};
+
+struct PZSkinPref {
+  static constexpr std::string_view kId = "PZSkinPref";
+  int inventoryPopupOpenCounter = 0;
+};
+
+struct PZStagePlayPref {
+  static constexpr std::string_view kId = "PZStagePlayPref";
+  bool shouldGuideRouletteButton = true;
+};
+
+struct PZHapticPref {
+  static constexpr std::string_view kId = "PZHapticPref";
+  bool useHaptic = true;
+};
+
+struct PZNotificationPref {
+  static constexpr std::string_view kId = "PZNotificationPref";
+  bool useNotification = true;
+};
+
+struct PZSoundPref {
+  static constexpr std::string_view kId = "PZSoundPref";
+  bool bgmOn = true;
+  bool effectOn = true;
+  float bgmVolume = 1;
+  float effectVolume = 1;
+};
+
+}  // namespace PZ

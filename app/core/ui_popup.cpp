@@ -1,0 +1,57 @@
+#include "app/core/ui_popup.h"
+
+#include "app/core/manager.h"
+#include "app/services/sound_control.h"
+#include "base/text.h"
+
+namespace PZ {
+namespace {
+
+// By value, since an action may replace itself.
+void Invoke(PopupAction action, PZUIPopup& popup) {
+  if (action) Log::Guard("a popup's action", [&] { action(popup); });
+}
+
+}  // namespace
+
+void PZUIPopup::SetHeaderText(std::string_view header) {
+  SetText(headerTmpText, header);
+  SetActive(headerRect, !IsBlank(header));
+}
+
+void PZUIPopup::Close() {
+  if (!closable || isClosed_) return;
+  isClosed_ = true;
+  Invoke(std::move(closeAction), *this);
+  Destroy(this);
+}
+
+void PZUIPopup::OnCreate() {
+  createdTime = std::chrono::steady_clock::now();
+  PZManager::sound().PlayEffect(EPZEffectSound::PopupOpen);
+}
+
+void PZUIPopup::OnActivate() {
+  for (Button* button : closeButtons) AddClick(button, this, &PZUIPopup::OnClickCloseButton);
+}
+
+void PZUIPopup::OnDeactivate() {
+  for (Button* button : closeButtons) ClearClicks(button);
+}
+
+void PZUIConfirmPopup::OnClickConfirmButton() {
+  Invoke(confirmAction, *this);
+  Close();
+}
+
+void PZUIConfirmPopup::OnActivate() {
+  PZUIPopup::OnActivate();
+  AddClick(confirmButton, this, &PZUIConfirmPopup::OnClickConfirmButton);
+}
+
+void PZUIConfirmPopup::OnDeactivate() {
+  PZUIPopup::OnDeactivate();
+  ClearClicks(confirmButton);
+}
+
+}  // namespace PZ

@@ -1,0 +1,9 @@
+import QtQuick
+import Plovik
+
+// A dark rounded strip that keeps white text readable on any picture.
+Rectangle {
+    height: 92
+    radius: height / 2
+    color: Theme.shade
+}

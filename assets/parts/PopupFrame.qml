@@ -1,0 +1,64 @@
+import QtQuick
+import Plovik
+
+// What a popup stands in: a veil that keeps presses from the scene, and a card that springs in.
+// Children stack from top to bottom below the header; give each `width: parent.width`.
+InputBlocker {
+    id: frame
+
+    default property alias content: stack.data
+    property alias headerKey: header.key
+    property alias spacing: stack.spacing
+    property real cardWidth: 920
+    property bool hasCloseButton: false
+    readonly property alias card: card
+    readonly property alias header: header
+    readonly property alias closeButton: cross
+
+    width: Theme.canvasWidth
+    height: Theme.canvasHeight
+
+    data: [
+        Rectangle {
+            anchors.fill: parent
+            color: "#B8141938"
+        },
+        Slab {
+            id: card
+            anchors.centerIn: parent
+            width: frame.cardWidth
+            height: stack.height + 128
+            radius: 64
+            depth: 18
+
+            NumberAnimation on scale { from: 0.82; to: 1; duration: 220; easing.type: Easing.OutBack }
+
+            Column {
+                id: stack
+                x: 56
+                y: 60
+                width: parent.width - 112
+                spacing: 44
+
+                Caption {
+                    id: header
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: parent.width - (frame.hasCloseButton ? 140 : 0)
+                    visible: key !== ""
+                    size: Theme.headerText
+                    color: Theme.ink
+                }
+            }
+            IconButton {
+                id: cross
+                x: parent.width - width + 20
+                y: -32
+                width: Theme.touchTarget
+                visible: frame.hasCloseButton
+                color: Theme.slate
+                icon: "close"
+                sound: "PopupClose"
+            }
+        }
+    ]
+}

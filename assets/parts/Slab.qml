@@ -1,0 +1,31 @@
+import QtQuick
+import Plovik
+
+// The game's basic shape: flat and rounded, with one darker edge below. Children lie on its face.
+Item {
+    id: slab
+
+    default property alias content: face.data
+    property color color: Theme.snow
+    property color edgeColor: color.hslLightness > 0.9 ? Theme.mist : Qt.darker(color, 1.35)
+    property real radius: Theme.radius
+    property real depth: 14
+    // How far the face is pressed down, from 0 to 1.
+    property real sunk: 0
+
+    Rectangle {
+        y: slab.depth
+        width: slab.width
+        height: slab.height
+        radius: slab.radius
+        color: slab.edgeColor
+    }
+    Rectangle {
+        id: face
+        y: slab.sunk * (slab.depth - 3)
+        width: slab.width
+        height: slab.height
+        radius: slab.radius
+        color: slab.color
+    }
+}

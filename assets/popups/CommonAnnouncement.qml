@@ -1,0 +1,7 @@
+import QtQuick
+import Plovik
+
+NoticePopup {
+    headerKey: "AnnouncementPopupTitle"
+    icon: "bell"
+}

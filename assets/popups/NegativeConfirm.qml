@@ -1,0 +1,6 @@
+import QtQuick
+import Plovik
+
+QuestionPopup {
+    hopesForYes: false
+}

@@ -1,0 +1,4 @@
+import QtQuick
+import Plovik
+
+NoticePopup {}

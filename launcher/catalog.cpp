@@ -1,0 +1,77 @@
+#include "launcher/catalog.h"
+
+#include <nlohmann/json.hpp>
+
+#include "app/core/localization_control.h"
+#include "app/core/manager.h"
+#include "app/core/popup_control.h"
+#include "app/core/scene_control.h"
+#include "app/core/table_control.h"
+#include "app/core/thread_safe_control.h"
+#include "app/core/throbber_control.h"
+#include "app/services/animator_control.h"
+#include "app/services/haptic_control.h"
+#include "app/services/sound_control.h"
+#include "platform/engine/assets.h"
+
+namespace PZ {
+namespace {
+
+template <typename Control>
+constexpr auto kControl = &PZManager::AddControl<Control>;
+
+template <typename Scene>
+constexpr PZSceneAttribute kScene{[]() -> PZScene* { return new Scene; }};
+
+template <typename Popup>
+constexpr PZPopupAttribute kPopup{&Popup::staticMetaObject};
+
+// Every sound has the file of its name, mastered at the level at which it is to be heard.
+template <typename Sound>
+std::vector<PZSoundSet<Sound>> ClipsIn(std::string_view folder) {
+  std::vector<PZSoundSet<Sound>> sets;
+  for (const Sound sound : EnumMembers<Sound>()) {
+    sets.push_back({sound, fmt::format("sound/{}/{}.ogg", folder, EnumName(sound))});
+  }
+  return sets;
+}
+
+}  // namespace
+
+PZManagerConfig ShippedConfig() {
+  PZManagerConfig config;
+
+  config.startupOrder = {
+      kControl<PZThreadSafeControl>,
+      kControl<PZTableControl>,
+      kControl<PZLocalizationControl>,
+      kControl<PZSceneControl>,
+      kControl<PZThrobberControl>,
+      kControl<PZPopupControl>,
+      kControl<PZSoundControl>,
+      kControl<PZAnimatorControl>,
+      kControl<PZHapticControl>,
+  };
+
+  config.sceneAttributes = {
+  };
+
+  config.popupAttributes = {
+      {EPZPopupType::Simple, kPopup<PZUIPopup>},
+      {EPZPopupType::Confirm, kPopup<PZUIConfirmPopup>},
+      {EPZPopupType::NetworkRetry, kPopup<PZUIPopup>},
+      {EPZPopupType::NegativeConfirm, kPopup<PZUIConfirmPopup>},
+      {EPZPopupType::CommonAnnouncement, kPopup<PZUIPopup>},
+  };
+  for (const auto& [type, attribute] : config.popupAttributes) {
+    const std::string name(EnumName(type));
+    config.popupTemplates.push_back({name, "popups/" + name + ".qml"});
+  }
+
+  config.sound = {ClipsIn<EPZBGMSound>("music"), ClipsIn<EPZEffectSound>("effects")};
+  config.configTable = ReadTextAsset("client/tuning.json");
+  config.localizationTable = ReadTextAsset("client/localization.json");
+  return config;
+}
+
+}  // namespace PZ

@@ -1,0 +1,24 @@
+#include "launcher/game.h"
+
+#include <QIcon>
+
+#include "app/core/manager.h"
+#include "platform/engine/assets.h"
+#include "platform/engine/game_window.h"
+
+namespace PZ {
+
+Game::Game(GameOptions options)
+    : device_(options.dataDir, std::move(options.deployment)),
+      engine_(std::move(options.wallClock)) {
+  RegisterGameTypes();
+  options.config.Validate();
+
+  engine_.window().setTitle(QStringLiteral("Plovik"));
+  engine_.window().setIcon(
+      QIcon(':' + AssetUrl("art/icons/app.svg").path()).pixmap(128));
+  engine_.OpenScene(std::string(EnumName(EPZSceneType::Startup)));
+  Create<PZManager>(engine_.scene(), std::make_shared<PZManagerConfig>(std::move(options.config)));
+}
+
+}  // namespace PZ

@@ -1,0 +1,74 @@
+#include <csignal>
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+#include <QGuiApplication>
+#include <QSocketNotifier>
+#include <QStandardPaths>
+#include <sys/signalfd.h>
+
+#include "launcher/game.h"
+#include "platform/engine/game_window.h"
+
+namespace {
+
+constexpr int kBadArguments = 2;
+
+// Turns SIGINT and SIGTERM into a readable descriptor. Threads inherit that, so it comes first.
+int CatchStopSignals() {
+  sigset_t signals;
+  sigemptyset(&signals);
+  sigaddset(&signals, SIGINT);
+  sigaddset(&signals, SIGTERM);
+  sigprocmask(SIG_BLOCK, &signals, nullptr);
+  return signalfd(-1, &signals, SFD_CLOEXEC);
+}
+
+int Play(char* program, PZ::GameOptions options) {
+  const int stopSignals = CatchStopSignals();
+  PZ::Engine::PrepareProcess();
+  int argc = 1;
+  QGuiApplication application(argc, &program);
+  QGuiApplication::setApplicationName(QStringLiteral("plovik"));
+
+  const QSocketNotifier stop(stopSignals, QSocketNotifier::Read);
+  QObject::connect(&stop, &QSocketNotifier::activated, [] { QGuiApplication::exit(0); });
+
+  if (options.dataDir.empty()) {
+    options.dataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
+  }
+  PZ::Game game(std::move(options));
+  game.engine().window().setVisible(true);
+  game.engine().Run();
+  return QGuiApplication::exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  PZ::GameOptions options;
+  std::filesystem::path deploymentFile;
+  CLI::App command("Plovik, a sliding puzzle on a frozen lake.", "plovik");
+  command.set_version_flag("--version", PLOVIK_VERSION);
+  command.add_option("--data-dir", options.dataDir, "Where the game keeps its data")
+      ->type_name("DIR");
+  command.add_option("--deployment", deploymentFile, "The back end to use, in place of the local one")
+      ->type_name("FILE");
+
+  try {
+    command.parse(argc, argv);
+    if (!deploymentFile.empty()) options.deployment = PZ::Deployment::Load(deploymentFile);
+  } catch (const CLI::Success& request) {
+    return command.exit(request);
+  } catch (const std::exception& fault) {
+    std::cerr << "plovik: " << fault.what() << '\n';
+    return kBadArguments;
+  }
+
+  try {
+    return Play(argv[0], std::move(options));
+  } catch (const std::exception& fault) {
+    std::cerr << "plovik: " << fault.what() << '\n';
+    return EXIT_FAILURE;
+  }
+}

@@ -1,0 +1,37 @@
+#include "platform/engine/qml_types.h"
+
+#include <mutex>
+
+#include "app/core/ui_popup.h"
+#include "launcher/catalog.h"
+#include "play/ui/widgets/switcher.h"
+#include "play/ui/widgets/toolkit.h"
+
+namespace PZ {
+namespace {
+
+void RegisterAll() {
+  // Toolkit
+  RegisterQmlTypes<PZUISwitcher, PZUINamedSwitcher, PZUISafeArea, PZUISoundPlayer, PZUIText,
+                   PZUIThrobber, PZUIPointerDownHandler>();
+
+  // Board
+
+  // Skins
+
+  // Holdings and progress
+
+  // Scene views
+
+  // Popups
+  RegisterQmlTypes<PZUIPopup, PZUIConfirmPopup>();
+}
+
+}  // namespace
+
+void RegisterGameTypes() {
+  static std::once_flag once;
+  std::call_once(once, RegisterAll);
+}
+
+}  // namespace PZ

@@ -1,0 +1,46 @@
+#include "platform/device/device.h"
+
+#include <stdexcept>
+
+#include <QDesktopServices>
+#include <QUrl>
+#include <QUuid>
+
+#include "platform/engine/log.h"
+
+namespace PZ {
+namespace {
+
+Device* current = nullptr;
+
+}  // namespace
+
+Device::Device(const std::filesystem::path& dataDir, Deployment deployment)
+    : dataDir_(dataDir), deployment_(std::move(deployment)), preferences_(dataDir / "preferences") {
+  current = this;
+}
+
+Device::~Device() { current = nullptr; }
+
+Device& Device::Get() {
+  if (!current) throw std::logic_error("There is no device.");
+  return *current;
+}
+
+std::string Device::ApplicationVersion() { return PLOVIK_VERSION; }
+
+std::string Device::UniqueIdentifier() {
+  constexpr std::string_view kKey = "DeviceId";
+  QUuid id = QUuid::fromString(QString::fromStdString(preferences_.Get(kKey).value_or("")));
+  if (id.isNull()) {
+    id = QUuid::createUuid();
+    preferences_.Set(kKey, id.toString().toStdString());
+  }
+  return id.toString(QUuid::Id128).toStdString();
+}
+
+void Device::OpenUrl(std::string_view url) {
+  if (!QDesktopServices::openUrl(QUrl(QString::fromUtf8(url)))) Log::Warning("Cannot open {}", url);
+}
+
+}  // namespace PZ

@@ -1,0 +1,187 @@
+#include "tests/support/game_driver.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <thread>
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QTest>
+
+#include "app/core/manager.h"
+#include "app/core/scene_control.h"
+#include "app/core/ui_popup.h"
+#include "platform/engine/game_window.h"
+
+// The font library keeps a few things until the process ends.
+extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
+  return "leak:libfontconfig\n";
+}
+
+namespace PZ {
+namespace {
+
+constexpr QSize kWindowSize{540, 960};
+constexpr std::chrono::seconds kPatience{30};
+
+// One for the whole process, as Qt wants it.
+void EnsureApplication() {
+  if (QGuiApplication::instance()) return;
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER")) qputenv("SDL_AUDIODRIVER", "dummy");
+  Engine::PrepareProcess();
+  static int argc = 1;
+  static char name[] = "tests";
+  static char* argv = name;
+  static const auto* const application = new QGuiApplication(argc, &argv);
+  (void)application;
+}
+
+QPointingDevice* TouchScreen() {
+  static QPointingDevice* const device = QTest::createTouchDevice();
+  return device;
+}
+
+}  // namespace
+
+GameDriver::GameDriver() {
+  EnsureApplication();
+  options.dataDir = dataDir_.path().toStdString();
+  options.wallClock = [this, start = std::chrono::system_clock::now()] {
+    return start + std::chrono::nanoseconds(utcAhead_);
+  };
+}
+
+GameDriver::~GameDriver() { Stop(); }
+
+void GameDriver::Start() {
+  Stop();
+  game_ = std::make_unique<Game>(options);
+  GameWindow& window = engine().window();
+  window.resize(kWindowSize);
+  window.setVisible(true);
+  window.requestActivate();
+  QGuiApplication::processEvents();
+}
+
+void GameDriver::StartUp() {
+  Start();
+  StepUntil(PZManager::hasInitialized, "start-up");
+}
+
+void GameDriver::Step(int frames) {
+  for (int i = 0; i < frames; ++i) {
+    SkipAhead(std::chrono::nanoseconds(std::llround(kFrameSeconds * 1e9)));
+    engine().Step(kFrameSeconds);
+    QGuiApplication::processEvents();
+    QGuiApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+void GameDriver::Wait(double seconds) { Step(static_cast<int>(std::ceil(seconds / kFrameSeconds))); }
+
+void GameDriver::StepUntil(const std::function<bool()>& condition, std::string_view what) {
+  const auto limit = std::chrono::steady_clock::now() + kPatience;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > limit) {
+      SavePicture("stuck");
+      throw std::runtime_error(fmt::format("Waited in vain for {}.", what));
+    }
+    Step();
+    std::this_thread::yield();
+  }
+}
+
+void GameDriver::StepUntilScene(EPZSceneType sceneType) {
+  StepUntil(
+      [sceneType] {
+        const auto* const scenes = PZManager::Find<PZSceneControl>();
+        return scenes && scenes->current() && scenes->current()->sceneType() == sceneType;
+      },
+      EnumName(sceneType));
+}
+
+void GameDriver::PressKey(Qt::Key key) {
+  QTest::keyClick(&engine().window(), key);
+  Step();
+}
+
+void GameDriver::Type(std::string_view text) {
+  for (const char letter : text) {
+    QTest::keyClick(&engine().window(), letter);
+    Step();
+  }
+}
+
+void GameDriver::MouseDown(QPointF point) {
+  QTest::mousePress(&engine().window(), Qt::LeftButton, {}, InWindow(point));
+  Step();
+}
+
+void GameDriver::MouseUp(QPointF point) {
+  QTest::mouseMove(&engine().window(), InWindow(point));
+  QTest::mouseRelease(&engine().window(), Qt::LeftButton, {}, InWindow(point));
+  Step();
+}
+
+void GameDriver::TouchDown(QPointF point, int finger) {
+  QTest::touchEvent(&engine().window(), TouchScreen()).press(finger, InWindow(point));
+  Step();
+}
+
+void GameDriver::TouchUp(QPointF point, int finger) {
+  QTest::touchEvent(&engine().window(), TouchScreen()).release(finger, InWindow(point));
+  Step();
+}
+
+void GameDriver::Click(QPointF point) {
+  MouseDown(point);
+  MouseUp(point);
+}
+
+void GameDriver::Click(const QQuickItem* item) {
+  if (!item || !item->isVisible()) throw std::runtime_error("There is nothing to click.");
+  const QPointer<const QQuickItem> target(item);
+  Grab();  // A player clicks what has been laid out and drawn.
+  Click(CenterOf(target));
+}
+
+QPointF GameDriver::CenterOf(const QQuickItem* item) {
+  return item->mapToItem(engine().window().canvas(), item->boundingRect().center());
+}
+
+QQuickItem* GameDriver::Load(std::string_view qml) {
+  auto* const objectTemplate = new ObjectTemplate(&engine().qml(), engine().scene());
+  objectTemplate->setData(QByteArray("import QtQuick\nimport Plovik\n").append(qml), {});
+  return Instantiate(objectTemplate, engine().scene());
+}
+
+PZUIPopup* GameDriver::FindPopup(EPZPopupType popupType) {
+  PZUIPopup* newest = nullptr;
+  for (PZUIPopup* popup : FindObjects<PZUIPopup>()) {
+    if (popup->objectName().toStdString() == EnumName(popupType)) newest = popup;
+  }
+  return newest;
+}
+
+bool GameDriver::Shows(std::string_view text) {
+  return std::ranges::any_of(
+      GetComponentsInChildren<Label>(engine().window().canvas()),
+      [&](const Label* label) { return label->isVisible() && label->text() == text; });
+}
+
+QImage GameDriver::Grab() { return engine().window().grabWindow(); }
+
+void GameDriver::SavePicture(std::string_view name) {
+  const QDir build(QStringLiteral(PLOVIK_BINARY_DIR));
+  build.mkpath(QStringLiteral("screens"));
+  if (!Grab().save(build.filePath("screens/" + QString::fromUtf8(name) + ".png"))) {
+    throw std::runtime_error(fmt::format("Cannot write the picture {}.", name));
+  }
+}
+
+QPoint GameDriver::InWindow(QPointF point) {
+  return engine().window().canvas()->mapToScene(point).toPoint();
+}
+
+}  // namespace PZ

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <QImage>
+#include <QTemporaryDir>
+
+#include "app/core/popup_type.h"
+#include "launcher/game.h"
+#include "tests/support/captured_log.h"
+
+namespace PZ {
+
+class PZUIPopup;
+
+// Runs the game without a display in a window of 540 x 960, a frame at a time, and plays it through
+// real input events. Points are on the canvas.
+//
+// The test fails at the end for every warning or error in the log that it has not allowed.
+class GameDriver {
+ public:
+  static constexpr double kFrameSeconds = 1.0 / 60;
+
+  GameDriver();
+  ~GameDriver();
+
+  // What Start will use; its data directory is empty at first and lasts as long as the driver.
+  GameOptions options;
+  CapturedLog log;
+
+  // Creates the game on its start-up scene, in place of any that runs. No frame has passed.
+  void Start();
+  // Starts the game and steps until every control is there.
+  void StartUp();
+  void Stop() { game_.reset(); }
+  Engine& engine() { return game_->engine(); }
+
+  void Step(int frames = 1);
+  void Wait(double seconds);
+  // Steps until the condition holds; throws when it has not within half a minute of real time.
+  void StepUntil(const std::function<bool()>& condition, std::string_view what = "a condition");
+  void StepUntilScene(EPZSceneType sceneType);
+  // Moves the calendar alone, which otherwise runs with the frames.
+  void SkipAhead(std::chrono::nanoseconds time) { utcAhead_ += time.count(); }
+
+  // Each of these steps as many frames as the game needs to see it.
+  void PressKey(Qt::Key key);
+  void Type(std::string_view text);
+  void MouseDown(QPointF point);
+  void MouseUp(QPointF point);
+  void TouchDown(QPointF point, int finger = 0);
+  void TouchUp(QPointF point, int finger = 0);
+  void Click(QPointF point);
+  // In the item's middle, whatever lies there; throws for an item that is absent or hidden.
+  void Click(const QQuickItem* item);
+  QPointF CenterOf(const QQuickItem* item);
+
+  // Creates an object in the scene from a template's text, with QtQuick and Plovik imported.
+  QQuickItem* Load(std::string_view qml);
+  template <typename T>
+  T* Load(std::string_view qml) { return dynamic_cast<T*>(Load(qml)); }
+  // The newest open popup of that type, or null.
+  static PZUIPopup* FindPopup(EPZPopupType popupType);
+  // Whether some visible label reads exactly so.
+  bool Shows(std::string_view text);
+
+  QImage Grab();
+  // Writes the picture to screens/NAME.png in the build folder.
+  void SavePicture(std::string_view name);
+
+ private:
+  QPoint InWindow(QPointF point);
+
+  QTemporaryDir dataDir_;
+  std::atomic<std::int64_t> utcAhead_ = 0;
+  std::unique_ptr<Game> game_;
+};
+
+}  // namespace PZ

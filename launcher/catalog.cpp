@@ -42,19 +42,12 @@ PZManagerConfig ShippedConfig() {
   PZManagerConfig config;
 
   config.startupOrder = {
-      kControl<PZThreadSafeControl>,
-      kControl<PZTableControl>,
-      kControl<PZLocalizationControl>,
-      kControl<PZSceneControl>,
-      kControl<PZThrobberControl>,
-      kControl<PZPopupControl>,
-      kControl<PZSoundControl>,
-      kControl<PZAnimatorControl>,
-      kControl<PZHapticControl>,
+      kControl<PZThreadSafeControl>, kControl<PZTableControl>,    kControl<PZLocalizationControl>,
+      kControl<PZSceneControl>,      kControl<PZThrobberControl>, kControl<PZPopupControl>,
+      kControl<PZSoundControl>,      kControl<PZAnimatorControl>, kControl<PZHapticControl>,
   };
 
-  config.sceneAttributes = {
-  };
+  config.sceneAttributes = {};
 
   config.popupAttributes = {
       {EPZPopupType::Simple, kPopup<PZUIPopup>},

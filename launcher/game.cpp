@@ -15,8 +15,7 @@ Game::Game(GameOptions options)
   options.config.Validate();
 
   engine_.window().setTitle(QStringLiteral("Plovik"));
-  engine_.window().setIcon(
-      QIcon(':' + AssetUrl("art/icons/app.svg").path()).pixmap(128));
+  engine_.window().setIcon(QIcon(':' + AssetUrl("art/icons/app.svg").path()).pixmap(128));
   engine_.OpenScene(std::string(EnumName(EPZSceneType::Startup)));
   Create<PZManager>(engine_.scene(), std::make_shared<PZManagerConfig>(std::move(options.config)));
 }

@@ -1,10 +1,10 @@
+#include <QGuiApplication>
+#include <QSocketNotifier>
+#include <QStandardPaths>
 #include <csignal>
 #include <iostream>
 
 #include <CLI/CLI.hpp>
-#include <QGuiApplication>
-#include <QSocketNotifier>
-#include <QStandardPaths>
 #include <sys/signalfd.h>
 
 #include "launcher/game.h"
@@ -35,7 +35,8 @@ int Play(char* program, PZ::GameOptions options) {
   QObject::connect(&stop, &QSocketNotifier::activated, [] { QGuiApplication::exit(0); });
 
   if (options.dataDir.empty()) {
-    options.dataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
+    options.dataDir =
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
   }
   PZ::Game game(std::move(options));
   game.engine().window().setVisible(true);
@@ -52,7 +53,8 @@ int main(int argc, char** argv) {
   command.set_version_flag("--version", PLOVIK_VERSION);
   command.add_option("--data-dir", options.dataDir, "Where the game keeps its data")
       ->type_name("DIR");
-  command.add_option("--deployment", deploymentFile, "The back end to use, in place of the local one")
+  command
+      .add_option("--deployment", deploymentFile, "The back end to use, in place of the local one")
       ->type_name("FILE");
 
   try {

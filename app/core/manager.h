@@ -68,7 +68,9 @@ class PZManager : public SceneObject {
   static PZTikloControl& tiklo() { return Get<PZTikloControl>(); }
 
   template <typename Control>
-  static Control* Find() { return slot_<Control>; }
+  static Control* Find() {
+    return slot_<Control>;
+  }
 
   // Null until start-up has completed.
   static PZManager* instance() { return instance_; }

@@ -2,7 +2,7 @@ import QtQuick
 import Plovik
 
 // A large glyph on a pale disc, which says what a popup is about.
-Rectangle {
+Plate {
     property string icon
 
     anchors.horizontalCenter: parent.horizontalCenter

@@ -7,6 +7,6 @@ Picture {
 
     width: 72
     height: width
-    source: name && "icons/ink/" + name
+    source: name && "icons/glyphs/" + name
     tint: Theme.ink
 }

@@ -25,7 +25,7 @@ PZUIPopup {
         PushButton {
             id: button
             anchors.horizontalCenter: parent.horizontalCenter
-            color: Theme.deepCoral
+            color: Theme.coral
             key: "Ok"
             sound: "PopupClose"
         }

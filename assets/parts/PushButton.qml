@@ -13,8 +13,7 @@ Button {
     property alias textSize: caption.size
     property string sound: "BaseClick"
     readonly property alias label: caption
-    readonly property color inkColor: !interactable ? Theme.softInk
-                                      : color.hslLightness > 0.6 ? Theme.ink : Theme.snow
+    readonly property color inkColor: interactable ? Theme.inkOn(color) : Theme.softInk
 
     width: 420
     height: 140

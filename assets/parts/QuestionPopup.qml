@@ -27,14 +27,14 @@ PZUIConfirmPopup {
             PushButton {
                 id: no
                 width: (parent.width - parent.spacing) / 2
-                color: popup.hopesForYes ? Theme.ice : Theme.deepCoral
+                color: popup.hopesForYes ? Theme.ice : Theme.coral
                 key: "No"
                 sound: "PopupClose"
             }
             PushButton {
                 id: yes
                 width: no.width
-                color: popup.hopesForYes ? Theme.deepCoral : Theme.ice
+                color: popup.hopesForYes ? Theme.coral : Theme.ice
                 key: "Yes"
             }
         }

@@ -13,14 +13,14 @@ Item {
     // How far the face is pressed down, from 0 to 1.
     property real sunk: 0
 
-    Rectangle {
+    Plate {
         y: slab.depth
         width: slab.width
         height: slab.height
         radius: slab.radius
         color: slab.edgeColor
     }
-    Rectangle {
+    Plate {
         id: face
         y: slab.sunk * (slab.depth - 3)
         width: slab.width

@@ -17,9 +17,6 @@ QtObject {
     readonly property color violet: "#7B4DEB"
     readonly property color sky: "#5FB2F5"
     readonly property color red: "#D0304F"
-    // Coral and green deep enough to carry white text.
-    readonly property color deepCoral: "#D2451E"
-    readonly property color deepGreen: "#0B8559"
     // Under white text on a picture.
     readonly property color shade: "#8C232B57"
 
@@ -35,4 +32,9 @@ QtObject {
     readonly property int bodyText: 48
     readonly property int buttonText: 56
     readonly property int headerText: 72
+
+    // Ink or snow, whichever can be read on that colour.
+    function inkOn(ground: color): color {
+        return 0.3 * ground.r + 0.59 * ground.g + 0.11 * ground.b > 0.5 ? ink : snow
+    }
 }

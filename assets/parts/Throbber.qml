@@ -21,7 +21,7 @@ PZUIThrobber {
             color: "#66141938"
             opacity: 0
 
-            Rectangle {
+            Plate {
                 anchors.centerIn: parent
                 width: 220
                 height: width

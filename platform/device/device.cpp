@@ -1,10 +1,9 @@
 #include "platform/device/device.h"
 
-#include <stdexcept>
-
 #include <QDesktopServices>
 #include <QUrl>
 #include <QUuid>
+#include <stdexcept>
 
 #include "platform/engine/log.h"
 

@@ -1,9 +1,8 @@
 #include "platform/device/preferences.h"
 
-#include <stdexcept>
-
 #include <QFile>
 #include <QSaveFile>
+#include <stdexcept>
 
 #include "platform/engine/log.h"
 
@@ -33,9 +32,9 @@ std::optional<std::string> Preferences::Get(std::string_view key) const {
 
 void Preferences::Set(std::string_view key, std::string_view text) {
   QSaveFile file(Name(folder_ / key));
-  const bool stored = file.open(QFile::WriteOnly) &&
-                      file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) &&
-                      file.write(text.data(), std::ssize(text)) == std::ssize(text) && file.commit();
+  const bool stored =
+      file.open(QFile::WriteOnly) && file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) &&
+      file.write(text.data(), std::ssize(text)) == std::ssize(text) && file.commit();
   if (!stored) Log::Error("Cannot store {}: {}", key, file.errorString().toStdString());
 }
 

@@ -1,8 +1,7 @@
 #include "platform/engine/assets.h"
 
-#include <stdexcept>
-
 #include <QFile>
+#include <stdexcept>
 
 namespace PZ {
 

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <string>
-#include <string_view>
-
 #include <QByteArray>
 #include <QUrl>
+#include <string>
+#include <string_view>
 
 // The files under assets/ are compiled into the game, and named by their path below that folder.
 namespace PZ {

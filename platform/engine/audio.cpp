@@ -141,7 +141,8 @@ Mix_Chunk* EffectSource::Decoded(const AudioClip& clip) {
 }
 
 void EffectSource::ApplyVolume() {
-  for (int voice = 0; voice < kVoices; ++voice) Mix_Volume(voice, MixerVolume(scaleByVoice_[voice]));
+  for (int voice = 0; voice < kVoices; ++voice)
+    Mix_Volume(voice, MixerVolume(scaleByVoice_[voice]));
 }
 
 }  // namespace PZ

@@ -1,11 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <QByteArray>
 
 struct Mix_Chunk;
 

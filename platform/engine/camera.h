@@ -30,14 +30,19 @@ class Camera : public SceneObject {
   Q_OBJECT
   Q_PROPERTY(QQmlListProperty<QObject> content READ content)
   Q_PROPERTY(QPointF worldPosition READ worldPosition WRITE SetWorldPosition NOTIFY viewChanged)
-  Q_PROPERTY(qreal orthographicSize READ orthographicSize WRITE SetOrthographicSize NOTIFY viewChanged)
+  Q_PROPERTY(
+      qreal orthographicSize READ orthographicSize WRITE SetOrthographicSize NOTIFY viewChanged)
   Q_CLASSINFO("DefaultProperty", "content")
 
  public:
   static constexpr qreal kUnit = 128;
 
-  static constexpr QPointF ToPixels(QPointF world) { return {world.x() * kUnit, -world.y() * kUnit}; }
-  static constexpr QPointF ToUnits(QPointF pixels) { return {pixels.x() / kUnit, -pixels.y() / kUnit}; }
+  static constexpr QPointF ToPixels(QPointF world) {
+    return {world.x() * kUnit, -world.y() * kUnit};
+  }
+  static constexpr QPointF ToUnits(QPointF pixels) {
+    return {pixels.x() / kUnit, -pixels.y() / kUnit};
+  }
   // Where an item's origin, and its rectangle, lie in the world that holds it. The box's y() is its
   // lowest edge.
   static QPointF WorldPositionOf(const QQuickItem* item);

@@ -1,12 +1,11 @@
 #include "platform/engine/engine.h"
 
-#include <algorithm>
-#include <stdexcept>
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <algorithm>
+#include <stdexcept>
 
 #include "platform/engine/animation_clock.h"
 #include "platform/engine/assets.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QElapsedTimer>
+#include <QTimer>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -8,9 +10,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <QElapsedTimer>
-#include <QTimer>
 
 #include "platform/engine/scene_object.h"
 

@@ -1,13 +1,12 @@
 #pragma once
 
+#include <QObject>
+#include <QPointer>
 #include <concepts>
 #include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
-
-#include <QObject>
-#include <QPointer>
 
 #include "platform/engine/log.h"
 

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <vector>
-
 #include <QObject>
 #include <QPointer>
 #include <QQmlListProperty>
+#include <vector>
 
 // The fields that a template sets. Each macro declares a data member and the property of its name.
 //
@@ -12,16 +11,16 @@
 //   PZ_REF(Label, amountTmpText)      another object; null when it is not set or has been destroyed
 //   PZ_REFS(Button, closeButtons)     a list of such references
 
-#define PZ_FIELD(Type, name, ...)    \
+#define PZ_FIELD(Type, name, ...)   \
   Q_PROPERTY(Type name MEMBER name) \
   Type name{__VA_ARGS__};
 
-#define PZ_REF(Type, name)            \
+#define PZ_REF(Type, name)           \
   Q_PROPERTY(Type* name MEMBER name) \
   QPointer<Type> name;
 
-#define PZ_REFS(Type, name)                                                   \
-  Q_PROPERTY(QQmlListProperty<Type> name READ name##Property)                 \
+#define PZ_REFS(Type, name)                                                    \
+  Q_PROPERTY(QQmlListProperty<Type> name READ name##Property)                  \
   QQmlListProperty<Type> name##Property() { return ::PZ::Expose(this, name); } \
   ::PZ::Refs<Type> name;
 

@@ -1,9 +1,8 @@
 #include "platform/engine/game_window.h"
 
+#include <QScreen>
 #include <algorithm>
 #include <cmath>
-
-#include <QScreen>
 
 #include "platform/engine/widgets/raster_item.h"
 

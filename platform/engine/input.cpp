@@ -1,8 +1,7 @@
 #include "platform/engine/input.h"
 
-#include <algorithm>
-
 #include <QQuickWindow>
+#include <algorithm>
 
 #include "platform/engine/engine.h"
 

@@ -1,11 +1,12 @@
 #include "platform/engine/log.h"
 
+#include <QString>
 #include <array>
 #include <mutex>
 
-#include <QString>
 #include <spdlog/cfg/env.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
+#include <spdlog/spdlog.h>
 
 namespace PZ::Log {
 namespace {

@@ -10,8 +10,7 @@ namespace PZ {
 template <typename... Types>
 void RegisterQmlTypes() {
   const auto shortName = [](std::string_view name) { return name.data() + (name.rfind(':') + 1); };
-  (qmlRegisterType<Types>("Plovik.Native", 1, 0, shortName(Types::staticMetaObject.className())),
-   ...);
+  (qmlRegisterType<Types>("Plovik", 1, 0, shortName(Types::staticMetaObject.className())), ...);
 }
 
 void RegisterEngineTypes();

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include <QQmlComponent>
 #include <QQuickItem>
+#include <string>
+#include <vector>
 
 #include "platform/engine/clock.h"
 #include "platform/engine/event.h"

@@ -1,10 +1,9 @@
 #include "platform/engine/tween.h"
 
-#include <algorithm>
-
 #include <QPointer>
 #include <QQuickItem>
 #include <QVariantAnimation>
+#include <algorithm>
 
 #include "platform/engine/clock.h"
 

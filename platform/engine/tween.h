@@ -1,12 +1,11 @@
 #pragma once
 
-#include <functional>
-#include <vector>
-
 #include <QColor>
 #include <QEasingCurve>
 #include <QPointF>
 #include <QVariantList>
+#include <functional>
+#include <vector>
 
 #include "base/routine.h"
 

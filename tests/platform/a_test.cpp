@@ -12,8 +12,8 @@ TEST(Popups, Picture) {
   game.Wait(1);
   game.SavePicture("NetworkRetry");
   game.PressKey(Qt::Key_Escape);
-  PZManager::popup().Open(EPZPopupType::Confirm, {.body="Do you want to leave?"});
+  PZManager::popup().Open(EPZPopupType::Confirm, {.body = "Do you want to leave?"});
   game.Wait(1);
   game.SavePicture("Confirm");
 }
-}
+}  // namespace PZ

@@ -1,12 +1,11 @@
 #include "tests/support/game_driver.h"
 
-#include <cmath>
-#include <stdexcept>
-#include <thread>
-
 #include <QDir>
 #include <QGuiApplication>
 #include <QTest>
+#include <cmath>
+#include <stdexcept>
+#include <thread>
 
 #include "app/core/manager.h"
 #include "app/core/scene_control.h"
@@ -28,6 +27,8 @@ constexpr std::chrono::seconds kPatience{30};
 void EnsureApplication() {
   if (QGuiApplication::instance()) return;
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  static const QTemporaryDir runtimeDir;
+  qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir.path()));
   if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER")) qputenv("SDL_AUDIODRIVER", "dummy");
   Engine::PrepareProcess();
   static int argc = 1;
@@ -78,7 +79,9 @@ void GameDriver::Step(int frames) {
   }
 }
 
-void GameDriver::Wait(double seconds) { Step(static_cast<int>(std::ceil(seconds / kFrameSeconds))); }
+void GameDriver::Wait(double seconds) {
+  Step(static_cast<int>(std::ceil(seconds / kFrameSeconds)));
+}
 
 void GameDriver::StepUntil(const std::function<bool()>& condition, std::string_view what) {
   const auto limit = std::chrono::steady_clock::now() + kPatience;

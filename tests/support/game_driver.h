@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QImage>
+#include <QTemporaryDir>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -7,9 +9,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <QImage>
-#include <QTemporaryDir>
 
 #include "app/core/popup_type.h"
 #include "launcher/game.h"
@@ -64,7 +63,9 @@ class GameDriver {
   // Creates an object in the scene from a template's text, with QtQuick and Plovik imported.
   QQuickItem* Load(std::string_view qml);
   template <typename T>
-  T* Load(std::string_view qml) { return dynamic_cast<T*>(Load(qml)); }
+  T* Load(std::string_view qml) {
+    return dynamic_cast<T*>(Load(qml));
+  }
   // The newest open popup of that type, or null.
   static PZUIPopup* FindPopup(EPZPopupType popupType);
   // Whether some visible label reads exactly so.

@@ -1,10 +1,9 @@
 #include "platform/engine/widgets/label.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include <QPainter>
 #include <QTextLayout>
+#include <algorithm>
+#include <cmath>
 
 namespace PZ {
 namespace {
@@ -13,7 +12,8 @@ constexpr qreal kUnlimitedWidth = 100'000;
 constexpr qreal kSmallestScale = 0.3;
 
 QFont GameFont(qreal size, bool bold) {
-  QFont font({QStringLiteral("Quicksand"), QStringLiteral("NanumSquareRound")});
+  QFont font({bold ? QStringLiteral("Quicksand") : QStringLiteral("Quicksand Medium"),
+              QStringLiteral("NanumSquareRound")});
   font.setPixelSize(std::max(1, static_cast<int>(size)));
   font.setWeight(bold ? QFont::Bold : QFont::Medium);
   // The letters keep their places at every scale of the window.

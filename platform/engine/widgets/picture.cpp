@@ -1,11 +1,10 @@
 #include "platform/engine/widgets/picture.h"
 
-#include <algorithm>
-#include <span>
-
 #include <QCache>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <algorithm>
+#include <span>
 
 #include "platform/engine/assets.h"
 #include "platform/engine/log.h"

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include <QColor>
 #include <QString>
+#include <vector>
 
 namespace PZ {
 

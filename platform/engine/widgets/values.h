@@ -1,8 +1,7 @@
 #pragma once
 
-#include <string>
-
 #include <QColor>
+#include <string>
 
 #include "platform/engine/scene_object.h"
 
@@ -54,7 +53,8 @@ class Slider : public QQuickItem {
 // An item's share of the row that holds it.
 class LayoutElement : public QObject {
   Q_OBJECT
-  Q_PROPERTY(qreal flexibleWidth READ flexibleWidth WRITE SetFlexibleWidth NOTIFY flexibleWidthChanged)
+  Q_PROPERTY(
+      qreal flexibleWidth READ flexibleWidth WRITE SetFlexibleWidth NOTIFY flexibleWidthChanged)
 
  public:
   using QObject::QObject;

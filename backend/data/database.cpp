@@ -1,0 +1,100 @@
+#include "backend/data/database.h"
+
+#include <stdexcept>
+
+#include <fmt/core.h>
+
+namespace Plovik::Backend {
+namespace {
+
+constexpr int kSchemaVersion = 1;
+constexpr int kBusyMilliseconds = 5000;
+
+// Times are seconds since the Unix epoch. A player has the id of its account.
+constexpr const char* kSchema = R"sql(
+CREATE TABLE accounts (
+  id            INTEGER PRIMARY KEY AUTOINCREMENT,
+  id_token_hash TEXT NOT NULL UNIQUE
+);
+CREATE TABLE tokens (
+  hash       TEXT PRIMARY KEY,
+  kind       TEXT NOT NULL,
+  account_id INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
+  expires_at INTEGER NOT NULL
+);
+CREATE TABLE players (
+  id              INTEGER PRIMARY KEY REFERENCES accounts ON DELETE CASCADE,
+  nickname        TEXT NOT NULL UNIQUE COLLATE NOCASE,
+  level           INTEGER NOT NULL DEFAULT 0,
+  stage_counter   INTEGER NOT NULL DEFAULT 0,
+  guide_id        INTEGER NOT NULL DEFAULT 0,
+  guide_progress  INTEGER NOT NULL DEFAULT 0,
+  daily_reward_at INTEGER NOT NULL DEFAULT 0
+);
+CREATE TABLE currencies (
+  player_id   INTEGER NOT NULL REFERENCES players ON DELETE CASCADE,
+  template_id INTEGER NOT NULL,
+  amount      INTEGER NOT NULL CHECK (amount >= 0),
+  PRIMARY KEY (player_id, template_id)
+);
+CREATE TABLE incomes (
+  player_id   INTEGER NOT NULL REFERENCES players ON DELETE CASCADE,
+  template_id INTEGER NOT NULL,
+  paid_at     INTEGER NOT NULL,
+  PRIMARY KEY (player_id, template_id)
+);
+CREATE TABLE skins (
+  id          INTEGER PRIMARY KEY AUTOINCREMENT,
+  player_id   INTEGER NOT NULL REFERENCES players ON DELETE CASCADE,
+  template_id INTEGER NOT NULL,
+  part_id     INTEGER NOT NULL,
+  is_equipped INTEGER NOT NULL,
+  UNIQUE (player_id, template_id)
+);
+-- A play keeps its three replies, so that a repeated call is answered as the first was.
+CREATE TABLE plays (
+  id          INTEGER PRIMARY KEY AUTOINCREMENT,
+  player_id   INTEGER NOT NULL REFERENCES players ON DELETE CASCADE,
+  puzzle_id   INTEGER NOT NULL,
+  solution    TEXT NOT NULL,
+  hint_count  INTEGER NOT NULL DEFAULT 0,
+  base_coins  INTEGER NOT NULL DEFAULT 0,
+  start_reply BLOB NOT NULL,
+  end_reply   BLOB,  -- Null or empty until that call.
+  claim_reply BLOB
+);
+CREATE INDEX plays_of_player ON plays (player_id);
+)sql";
+
+}  // namespace
+
+Database::Database(const std::filesystem::path& path) try
+    : file_(path.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyMilliseconds) {
+  using std::filesystem::perms;
+  std::filesystem::permissions(path, perms::owner_read | perms::owner_write);
+  Prepare();
+} catch (const std::exception& error) {
+  throw std::runtime_error(fmt::format(
+      "Cannot use the database {}: {}. It was left as it is; restore it, or move it away to start "
+      "anew.",
+      path.string(), error.what()));
+}
+
+void Database::Prepare() {
+  if (file_.execAndGet("PRAGMA integrity_check(1)").getString() != "ok") {
+    throw std::runtime_error("it is damaged");
+  }
+  file_.exec("PRAGMA foreign_keys = ON; PRAGMA secure_delete = ON; PRAGMA cache_size = -512");
+
+  SQLite::Transaction transaction = Begin();
+  const auto version = Number("PRAGMA user_version");
+  if (version == kSchemaVersion) return;
+  if (version != 0 || Number("SELECT count(*) FROM sqlite_master") != 0) {
+    throw std::runtime_error("it was made by another program or a later version");
+  }
+  file_.exec(kSchema);
+  file_.exec(fmt::format("PRAGMA user_version = {}", kSchemaVersion));
+  transaction.commit();
+}
+
+}  // namespace Plovik::Backend

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "protocol/rpc/status.h"
+
+namespace Plovik::Backend {
+
+// What goes wrong with one request, to try a client against.
+struct Fault {
+  enum class Kind {
+    kNone,
+    kFail,       // Not handled; the client gets `status`.
+    kDropReply,  // Handled and stored, but the client gets `status` in place of the reply.
+    kStall,      // Not handled, and not answered while the back end runs.
+  };
+
+  Kind kind = Kind::kNone;
+  Rpc::StatusCode status = Rpc::StatusCode::Unavailable;  // A GET fails with HTTP 503 instead.
+};
+
+// The content-delivery host and both servers, on one HTTPS port of 127.0.0.1. It serves on threads
+// of its own for as long as it lives.
+class LocalBackend {
+ public:
+  // The two functions are called on the server's threads.
+  struct Options {
+    // Made if need be. Holds plovik.db, tls/, deployment.json and the overrides in cdn/.
+    std::filesystem::path dataDir;
+    int port = 0;  // 0 takes a free one.
+    std::function<std::chrono::system_clock::time_point()> clock = std::chrono::system_clock::now;
+    std::optional<std::uint64_t> seed;  // Of the puzzles dealt and the prizes drawn.
+    // Asked before each request, with a path such as "/plovik.StagePlayService/EndMainPlay". It may
+    // block to hold the request back, but must return before the back end is destroyed.
+    std::function<Fault(const std::string& path)> faults;
+  };
+
+  // Throws a std::exception whose text says what is wrong, such as a damaged database.
+  explicit LocalBackend(Options options);
+  ~LocalBackend();
+
+  int port() const;
+  // Such as "localhost:50051".
+  std::string cdnHost() const;
+  // Such as "https://localhost:50051".
+  std::string address() const;
+  // The certificate that a client must trust.
+  std::filesystem::path caFile() const;
+
+ private:
+  class Server;
+
+  std::unique_ptr<Server> server_;
+};
+
+}  // namespace Plovik::Backend

@@ -1,0 +1,104 @@
+#include <fstream>
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "protocol/rpc/https_client.h"
+#include "tests/backend/test_client.h"
+
+namespace Plovik::Backend {
+namespace {
+
+using namespace std::chrono_literals;
+using nlohmann::json;
+using Rpc::StatusCode;
+
+class Server : public BackendTest {
+ protected:
+  Rpc::HttpResponse Get(const std::string& path) {
+    return https.Send({.url = "https://" + backend->cdnHost() + path}).response;
+  }
+
+  Rpc::HttpsClient https{{.caFile = backend->caFile()}};
+};
+
+TEST_F(Server, ServesTheThreeFilesAndNothingElse) {
+  const std::pair<const char*, int> cases[] = {
+      {"/data/PRODUCT/globalConfig.json", 200},
+      {"/data/PRODUCT/1_0_0/adsSettings.json", 200},
+      {"/data/DEV/2_13/config.json", 200},
+      {"/data/PRODUCT/config.json", 404},
+      {"/data/OTHER/globalConfig.json", 404},
+      {"/data/DEV/1_0_0/..%2Fdeployment.json", 404},
+      {"/plovik.db", 404},
+  };
+  for (const auto& [path, status] : cases) EXPECT_EQ(Get(path).status, status) << path;
+}
+
+TEST_F(Server, AnOverrideChangesItsKeysAtTheNextRequest) {
+  const std::string path = "/data/PRODUCT/1_0_0/config.json";
+  json expected = json::parse(Get(path).body);
+  EXPECT_EQ(expected["isUnderMaintenance"], false);
+  EXPECT_EQ(expected["authServerAddress"], backend->address());
+  EXPECT_EQ(expected["gameServerAddress"], backend->address());
+
+  std::ofstream(dataDir / "cdn/config.json") << R"({"isUnderMaintenance": true})";
+  expected["isUnderMaintenance"] = true;
+  EXPECT_EQ(json::parse(Get(path).body), expected);
+
+  std::ofstream(dataDir / "cdn/config.json") << R"({"isUnderMaint)";
+  EXPECT_EQ(Get(path).status, 500);
+}
+
+TEST_F(Server, CallsThatTheClientNeverSendsStayUnimplemented) {
+  client.Join("player");
+  EXPECT_EQ(StatusOf([&] { client.players.SetPlayerCurrencyItem({}); }), StatusCode::Unimplemented);
+  EXPECT_EQ(client.plays.GetMainPlayReplay({}).result(), RESULT_TYPES_SUCCEEDED);
+}
+
+TEST_F(Server, AFaultDecidesWhetherTheCallIsHandled) {
+  client.Join("player");
+  const EndMainPlayReq report = ReportOf(client.Start());
+  const struct {
+    Fault injected;
+    StatusCode status;
+    int clears;
+  } cases[] = {
+      {{Fault::Kind::kFail, StatusCode::Internal}, StatusCode::Internal, 0},
+      {{Fault::Kind::kStall}, StatusCode::DeadlineExceeded, 0},
+      {{Fault::Kind::kDropReply}, StatusCode::Unavailable, 1},
+  };
+  for (const auto& [injected, status, clears] : cases) {
+    fault = injected;
+    const auto deadline = Rpc::DeadlineAfter(injected.kind == Fault::Kind::kStall ? 1s : 60s);
+    EXPECT_EQ(StatusOf([&] { client.plays.EndMainPlay(report, {}, deadline); }), status);
+    EXPECT_EQ(client.Amount(kClearData), clears);
+  }
+}
+
+TEST_F(Server, ADamagedDatabaseIsReportedAndLeftAsItIs) {
+  client.Join("player");
+  client.Play();
+  backend.reset();
+  const std::filesystem::path file = dataDir / "plovik.db";
+  const std::string sound = ReadFile(file);
+
+  constexpr std::size_t kPage = 4096;
+  constexpr std::size_t kVersionByte = 63;
+  const std::pair<const char*, std::string> cases[] = {
+      {"no database", "This is a shopping list, and no database at all."},
+      {"cut short", sound.substr(0, sound.size() / 2)},
+      {"a page overwritten", std::string(sound).replace(3 * kPage, kPage, kPage, 'x')},
+      {"a later version", std::string(sound).replace(kVersionByte, 1, 1, 2)},
+  };
+  for (const auto& [name, damaged] : cases) {
+    SCOPED_TRACE(name);
+    std::ofstream(file, std::ios::binary) << damaged;
+    EXPECT_THAT([&] { LocalBackend({.dataDir = dataDir}); },
+                testing::ThrowsMessage<std::exception>(testing::HasSubstr("plovik.db")));
+    EXPECT_TRUE(ReadFile(file) == damaged);
+  }
+}
+
+}  // namespace
+}  // namespace Plovik::Backend

@@ -7,8 +7,8 @@
 #include <mutex>
 
 #include "backend/data/database.h"
-#include "backend/game/random.h"
 #include "backend/data/tables.h"
+#include "backend/game/random.h"
 #include "protocol/services/auth_service.h"
 #include "protocol/services/character_management_service.h"
 #include "protocol/services/player_management_service.h"

@@ -51,7 +51,8 @@ const Row* FindRow(const Rows<Row>& rows, const Key& key, Field field) {
 template <typename Row, typename Key, typename Field = decltype(&Row::id)>
 const Row& GetRow(const Rows<Row>& rows, const Key& key, Field field = &Row::id) {
   if (const Row* row = FindRow(rows, key, field)) return *row;
-  throw std::out_of_range(fmt::format("No {} \"{}\" in the tables", Row::descriptor()->name(), key));
+  throw std::out_of_range(
+      fmt::format("No {} \"{}\" in the tables", Row::descriptor()->name(), key));
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 #include <tuple>
 
 #include "backend/data/database.h"
-#include "backend/game/random.h"
 #include "backend/data/tables.h"
+#include "backend/game/random.h"
 
 namespace Plovik::Backend {
 namespace {

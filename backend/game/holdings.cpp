@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "backend/data/database.h"
-#include "backend/game/random.h"
 #include "backend/data/tables.h"
+#include "backend/game/random.h"
 
 namespace Plovik::Backend {
 

@@ -6,8 +6,8 @@
 #include <strings.h>
 
 #include "backend/data/database.h"
-#include "backend/game/random.h"
 #include "backend/data/tables.h"
+#include "backend/game/random.h"
 
 namespace Plovik::Backend {
 

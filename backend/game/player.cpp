@@ -1,8 +1,8 @@
 #include "backend/game/player.h"
 
 #include "backend/data/database.h"
-#include "backend/game/holdings.h"
 #include "backend/data/tables.h"
+#include "backend/game/holdings.h"
 
 namespace Plovik::Backend {
 

@@ -3,11 +3,11 @@
 #include <optional>
 #include <stdexcept>
 
+#include "backend/data/tables.h"
 #include "backend/game/dealer.h"
 #include "backend/game/holdings.h"
 #include "backend/game/play_record.h"
 #include "backend/game/rewards.h"
-#include "backend/data/tables.h"
 #include "puzzle/plovik_world.h"
 
 namespace Plovik::Backend {

@@ -1,8 +1,8 @@
 #include "backend/game/profiles.h"
 
+#include "backend/data/tables.h"
 #include "backend/game/holdings.h"
 #include "backend/game/nicknames.h"
-#include "backend/data/tables.h"
 
 namespace Plovik::Backend {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "backend/data/tables.h"
 #include "backend/game/holdings.h"
 #include "backend/game/random.h"
-#include "backend/data/tables.h"
 
 namespace Plovik::Backend {
 namespace {

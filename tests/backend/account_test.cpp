@@ -13,7 +13,7 @@ class Account : public BackendTest {
   StatusCode StatusWith(const std::string& accessToken) {
     TestClient device(*backend);
     device.tokens.set_access_token(accessToken);
-    return StatusOf([&] { device.Enter(); });
+    return StatusOf([&] { device.Enter(); }).code;
   }
 
   RefreshAccessTokenRep Refresh(const std::string& token) {

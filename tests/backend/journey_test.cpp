@@ -1,4 +1,4 @@
-#include <algorithm>
+#include <map>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -103,11 +103,10 @@ TEST_F(Journey, ANewAccountReachesTheTopAndMeetsEverything) {
   for (int play = 0; play < 10; ++play) PlayOne();
   EXPECT_EQ(level, 20);
 
-  EXPECT_THAT(guides,
-              ElementsAre("Guide_Tutor_01", "Guide_Tutor_02", "Guide_Star", "Guide_Ice",
-                          "Guide_Hole", "Guide_Crack", "Guide_Mirror", "Guide_Portal", "Guide_Wedge",
-                          "Guide_Whirlpool", "Guide_Log", "Guide_Stump", "Guide_River",
-                          "Guide_Trap"));
+  EXPECT_THAT(guides, ElementsAre("Guide_Tutor_01", "Guide_Tutor_02", "Guide_Star", "Guide_Ice",
+                                  "Guide_Hole", "Guide_Crack", "Guide_Mirror", "Guide_Portal",
+                                  "Guide_Wedge", "Guide_Whirlpool", "Guide_Log", "Guide_Stump",
+                                  "Guide_River", "Guide_Trap"));
   for (auto from = stages.begin(); from + 15 <= stages.end(); ++from) {
     EXPECT_THAT(std::vector(from, from + 15),
                 testing::IsSupersetOf({MAIN_STAGE_TYPES_NORMAL, MAIN_STAGE_TYPES_BOSS,

@@ -52,7 +52,8 @@ TEST_F(Server, AnOverrideChangesItsKeysAtTheNextRequest) {
 
 TEST_F(Server, CallsThatTheClientNeverSendsStayUnimplemented) {
   client.Join("player");
-  EXPECT_EQ(StatusOf([&] { client.players.SetPlayerCurrencyItem({}); }), StatusCode::Unimplemented);
+  EXPECT_EQ(StatusOf([&] { client.players.SetPlayerCurrencyItem({}); }).code,
+            StatusCode::Unimplemented);
   EXPECT_EQ(client.plays.GetMainPlayReplay({}).result(), RESULT_TYPES_SUCCEEDED);
 }
 
@@ -71,7 +72,7 @@ TEST_F(Server, AFaultDecidesWhetherTheCallIsHandled) {
   for (const auto& [injected, status, clears] : cases) {
     fault = injected;
     const auto deadline = Rpc::DeadlineAfter(injected.kind == Fault::Kind::kStall ? 1s : 60s);
-    EXPECT_EQ(StatusOf([&] { client.plays.EndMainPlay(report, {}, deadline); }), status);
+    EXPECT_EQ(StatusOf([&] { client.plays.EndMainPlay(report, {}, deadline); }).code, status);
     EXPECT_EQ(client.Amount(kClearData), clears);
   }
 }

@@ -19,7 +19,7 @@ class Play : public BackendTest {
   }
 };
 
-// The solution with moves and their opposites put in front, until it has more than `length` moves.
+// The solution with a move and its opposite put in until it has more than `length` moves.
 std::string Detour(const Puzzle& puzzle, std::size_t length) {
   for (std::size_t at = 0; at < puzzle.steps.size(); ++at) {
     for (const char* loop : {"LR", "RL", "UD", "DU"}) {
@@ -76,11 +76,13 @@ TEST_F(Play, AFalseReportIsRefusedAndChangesNothing) {
 }
 
 TEST_F(Play, TheClaimPaysTheReportedCoinsWithinTheStagesLimit) {
-  // Two tutorials of 10 coins, a stage of up to 14, then the guide of the stars at 3 coins each.
+  // Two tutorials of 10 coins, a stage of up to 14, then a guide with 3 stars of 3 coins each.
   const struct {
     int reported, pocket, paid;
-  } cases[] = {{7, 0, 11}, {std::numeric_limits<int>::max(), 2, 40}, {-500, kSkip, 0},
-               {1000, kSkip, 10 + 2 * 3}};
+  } cases[] = {{7, 0, 11},
+               {std::numeric_limits<int>::max(), 2, 40},
+               {-500, kSkip, 0},
+               {1000, kSkip, 10 + 3 * 3}};
   for (const auto& [reported, pocket, paid] : cases) {
     const int before = client.Amount(kCoin);
     const StartMainPlayRep play = client.Start();

@@ -17,9 +17,9 @@ namespace fs = std::filesystem;
 class Process {
  public:
   explicit Process(const std::string& arguments)
-      : output_(popen(("echo $$; exec '" PLOVIK_BINARY_DIR "/bin/plovik-backend' 2>&1 " + arguments)
-                          .c_str(),
-                      "r")),
+      : output_(popen(
+            ("echo $$; exec '" PLOVIK_BINARY_DIR "/bin/plovik-backend' 2>&1 " + arguments).c_str(),
+            "r")),
         id_(std::stoi(ReadLine())) {}
   ~Process() {
     if (output_) End(SIGKILL);
@@ -43,7 +43,7 @@ class Process {
   pid_t id_;
 };
 
-class Program : public DataDirTest {
+class Program : public testing::Test {
  protected:
   // Starts the program, and finds it as the game does.
   std::unique_ptr<TestClient> Launch() {
@@ -55,6 +55,8 @@ class Program : public DataDirTest {
     return std::make_unique<TestClient>(address, deployment.at("caFile").get<std::string>());
   }
 
+  const ScratchDirectory scratch;
+  const fs::path dataDir = scratch.path();
   std::optional<Process> process;
 };
 

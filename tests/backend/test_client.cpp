@@ -1,7 +1,6 @@
 #include "tests/backend/test_client.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -38,15 +37,6 @@ EndMainPlayReq ReportOf(const StartMainPlayRep& play, int coins) {
   gained.set_template_id(kCoin);
   gained.set_value(coins);
   return request;
-}
-
-Rpc::StatusCode StatusOf(const std::function<void()>& call) {
-  try {
-    call();
-    return Rpc::StatusCode::OK;
-  } catch (const Rpc::RpcException& failure) {
-    return failure.code();
-  }
 }
 
 std::string ReadFile(const std::filesystem::path& file) {
@@ -98,11 +88,6 @@ EndMainPlayRep TestClient::Play() {
   EndMainPlayRep end = End(play);
   EXPECT_EQ(Claim(play, end.roulette_id(), kSkip).result(), RESULT_TYPES_SUCCEEDED);
   return end;
-}
-
-DataDirTest::DataDirTest() {
-  std::string pattern = std::filesystem::temp_directory_path() / "plovik-backend-XXXXXX";
-  dataDir = mkdtemp(pattern.data());
 }
 
 }  // namespace Plovik::Backend

@@ -3,8 +3,6 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
-#include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,6 +17,7 @@
 #include "protocol/services/player_management_service.h"
 #include "protocol/services/shop_service.h"
 #include "protocol/services/stage_play_service.h"
+#include "tests/protocol/support.h"
 
 namespace Plovik::Backend {
 
@@ -32,8 +31,6 @@ const Puzzle& PuzzleOf(const StartMainPlayRep& play);
 int AmountOf(const PlayerItemCollectionDto& items, int currency);
 // The report of the puzzle's shortest solution, with `coins` claimed.
 EndMainPlayReq ReportOf(const StartMainPlayRep& play, int coins = 10);
-// How a call ended.
-Rpc::StatusCode StatusOf(const std::function<void()>& call);
 std::string ReadFile(const std::filesystem::path& file);
 
 // One device: the generated clients over real HTTPS, which send `tokens` as the game does.
@@ -65,27 +62,20 @@ class TestClient {
   const StagePlayService::StagePlayServiceClient plays{channel};
 };
 
-// Has an empty data directory.
-class DataDirTest : public testing::Test {
- protected:
-  DataDirTest();
-  ~DataDirTest() override { std::filesystem::remove_all(dataDir); }
-
-  std::filesystem::path dataDir;
-};
-
 // Has a seeded back end whose clock stands at noon until it is moved, and a client of it.
-class BackendTest : public DataDirTest {
+class BackendTest : public testing::Test {
  protected:
   void Wait(std::chrono::seconds time) { now += time.count(); }
 
+  const ScratchDirectory scratch;
+  const std::filesystem::path dataDir = scratch.path();
   std::atomic<std::time_t> now = 1'800'014'400;
   std::atomic<Fault> fault;
-  std::optional<LocalBackend> backend{LocalBackend::Options{
-      .dataDir = dataDir,
-      .clock = [this] { return std::chrono::system_clock::from_time_t(now); },
-      .seed = 1,
-      .faults = [this](const std::string&) { return fault.exchange({}); }}};
+  std::optional<LocalBackend> backend{
+      LocalBackend::Options{.dataDir = dataDir,
+                            .clock = [this] { return std::chrono::system_clock::from_time_t(now); },
+                            .seed = 1,
+                            .faults = [this](const std::string&) { return fault.exchange({}); }}};
   TestClient client{*backend};
 };
 

@@ -58,7 +58,7 @@ HttpsServer::HttpsServer(const Certificate& certificate, int port)
   listener_->set_exception_handler(AnswerException);
 }
 
-HttpsServer::~HttpsServer() { Stop(); }
+HttpsServer::~HttpsServer() = default;
 
 void HttpsServer::Get(const std::string& pattern, Handler handler) {
   listener_->Get(pattern, [handler = std::move(handler), stopping = listener_->stopping()](

@@ -95,7 +95,9 @@ class Exchange {
     // To curl, "key:" means "leave this header out" and "key;" means "send it empty".
     AddHeader("Expect:");
     for (const auto& [key, value] : request_.options.headers) {
-      AddHeader(value.empty() ? key + ";" : key + ": " + value);
+      // HTTP/2 forbids a value that ends in a space, as "Bearer " does before there is a token.
+      const std::string trimmed = value.substr(0, value.find_last_not_of(' ') + 1);
+      AddHeader(trimmed.empty() ? key + ";" : key + ": " + trimmed);
     }
     Set(CURLOPT_HTTPHEADER, headers_.get());
   }

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "app/core/control.h"
+#include "app/game/currency.h"
+#include "app/game/models/shop.h"
+#include "platform/engine/event.h"
+
+namespace PZ {
+
+// What the popup EPZPopupType::TikloLevelUp must be besides a popup.
+class PZTikloLevelUpView {
+ public:
+  virtual void SetTikloLevelUp(int newLevel) = 0;
+
+ protected:
+  ~PZTikloLevelUpView() = default;
+};
+
+// Mirrors the level of the player's companion, which the back end decides. The companion's
+// experience is the parts that the player holds.
+class PZTikloControl : public PZControl {
+ public:
+  using OnLevelChanged = Event<int /*oldLevel*/, int /*newLevel*/>;
+
+  int level() const { return level_; }
+  void SetLevel(int newLevel);
+
+  int GetMaxLevel() const;
+  Plovik::Models::Handle<Plovik::Models::TikloUpgradeTemplate> FindUpgradeTemplate(int level) const;
+  // Of the next level; nothing at the highest.
+  std::optional<PZCurrency> GetUpgradeCost() const;
+  int GetExp() const;
+  // The parts that the next level needs; 0 at the highest.
+  int GetNextExp() const;
+
+  // Opens the level-up popup if one is pending, and tells whether it did. `chainedAction` runs
+  // when that popup closes, or else at once.
+  bool TryOpenLevelUpPopup(std::function<void()> chainedAction = {});
+
+  bool shouldOpenLevelUpPopup = false;
+  OnLevelChanged onLevelChanged;
+
+ private:
+  int level_ = 1;
+};
+
+}  // namespace PZ

@@ -4,6 +4,7 @@
 
 #include "app/core/ui_popup.h"
 #include "launcher/catalog.h"
+#include "platform/device/ads/house_card.h"
 #include "play/ui/widgets/switcher.h"
 #include "play/ui/widgets/toolkit.h"
 
@@ -11,6 +12,9 @@ namespace PZ {
 namespace {
 
 void RegisterAll() {
+  // Advertising
+  RegisterQmlTypes<HouseCard>();
+
   // Toolkit
   RegisterQmlTypes<PZUISwitcher, PZUINamedSwitcher, PZUISafeArea, PZUISoundPlayer, PZUIText,
                    PZUIThrobber, PZUIPointerDownHandler>();

@@ -4,6 +4,8 @@
 
 #include "platform/device/device.h"
 #include "platform/engine/log.h"
+#include "protocol/messages/dtos.h"
+#include "protocol/messages/plain_json.h"
 
 namespace PZ {
 namespace {
@@ -74,6 +76,16 @@ PZ_STORED_RECORD(PZStagePlayPref)
 PZ_STORED_RECORD(PZHapticPref)
 PZ_STORED_RECORD(PZNotificationPref)
 PZ_STORED_RECORD(PZSoundPref)
+
+template <>
+plovik::ConfigDto PZPrefStore::GetObject() {
+  return Plovik::ParsePlainJson<plovik::ConfigDto>(Store().Get(GetPrefId<plovik::ConfigDto>()).value_or("{}"));
+}
+
+template <>
+void PZPrefStore::SetObject(const plovik::ConfigDto& record) {
+  Store().Set(GetPrefId<plovik::ConfigDto>(), Plovik::ToPlainJson(record));
+}
 
 void PZPrefStore::DeleteAll() {
   DeleteObject<plovik::ConfigDto>();

@@ -7,12 +7,11 @@ Item {
 
     z: 10
 
-    Rectangle {
+    Plate {
         anchors.fill: parent
         anchors.margins: 4
         radius: 28
         color: Theme.ink
-        border { width: 3; color: Theme.slate }
     }
     Picture {
         id: icon

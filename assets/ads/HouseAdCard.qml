@@ -169,7 +169,7 @@ HouseCard {
         y: 1600
         width: 600
         height: 160
-        color: Theme.deepCoral
+        color: Theme.coral
         key: "HouseAdContinue"
         scale: interactable ? 1 : 0
         Behavior on scale {

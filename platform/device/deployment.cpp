@@ -18,8 +18,10 @@ void from_json(const nlohmann::json& json, Platform& platform) {
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Deployment::Links, supportMail, chatGroup, terms,
                                                 privacy, androidStore, iphoneStore)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Deployment::AdUnits, banner, interstitial, rewarded)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Deployment::Attribution, appToken, eventTokens)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Deployment, cdnHost, caFile, environment, platform,
-                                                links)
+                                                links, adUnits, qorvGameId, qorvPlacements, attribution)
 
 Deployment Deployment::Load(const std::filesystem::path& file) {
   try {

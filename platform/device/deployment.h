@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "base/named_enum.h"
@@ -21,6 +22,19 @@ struct Deployment {
     std::string iphoneStore = "https://plovik.example/iphone";
   };
 
+  // The ids under which an advertising network knows the game's advertisements.
+  struct AdUnits {
+    std::string banner = "house-banner";
+    std::string interstitial = "house-interstitial";
+    std::string rewarded = "house-rewarded";
+  };
+
+  struct Attribution {
+    std::string appToken = "plovik000000";
+    // By the event's name. One that is left out has a built-in token; "N/A" is not reported.
+    std::map<std::string, std::string> eventTokens;
+  };
+
   // Reads a JSON file with these members; a missing one keeps its default. Throws an error that
   // names the file and its fault.
   static Deployment Load(const std::filesystem::path& file);
@@ -30,6 +44,10 @@ struct Deployment {
   std::string environment = "PRODUCT";         // Or "DEV".
   Platform platform = Platform::Desktop;
   Links links;
+  AdUnits adUnits;
+  std::string qorvGameId = "house";  // This and the next are for the second advertising network.
+  AdUnits qorvPlacements;
+  Attribution attribution;
 };
 
 }  // namespace PZ

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <future>
+#include <list>
+#include <memory>
+#include <set>
+#include <stop_token>
+#include <string>
+#include <type_traits>
+
+#include "app/core/control.h"
+#include "app/online/services/reply_callback.h"
+#include "protocol/rpc/call_options.h"
+#include "protocol/rpc/client_call.h"
+
+namespace Plovik::Rpc {
+class Channel;
+}
+
+namespace PZ {
+
+class PZAuthService;
+class PZCharacterManagementService;
+class PZPlayerManagementService;
+class PZShopService;
+class PZStagePlayService;
+class PZStatService;
+class TokenKeeper;
+
+// The client's only way to the back end: the channels, the tokens, and the services on them.
+class PZNetworkControl : public PZControl {
+ public:
+  // The asynchronous form of a generated client's call.
+  template <class Client, class Req, class Rep>
+  using Call = Plovik::Rpc::AsyncUnaryCall<Rep> (Client::*)(const Req&, const Plovik::Rpc::CallOptions&) const;
+
+  PZNetworkControl();
+  // Cancels the calls that are under way.
+  ~PZNetworkControl() override;
+
+  // Builds the channels to the servers that the content-delivery configuration names, and new
+  // services on them. A call that is under way stays on its old channel.
+  void InitializeServices();
+  void InitializeChannels();
+  void UpdateAccessToken(const Plovik::AuthTokenSetDto& tokens);
+
+  // Null until InitializeServices.
+  PZAuthService* authService() const { return authService_.get(); }
+  PZCharacterManagementService* characterManagementService() const { return characterManagementService_.get(); }
+  PZPlayerManagementService* playerManagementService() const { return playerManagementService_.get(); }
+  PZShopService* shopService() const { return shopService_.get(); }
+  PZStagePlayService* stagePlayService() const { return stagePlayService_.get(); }
+  PZStatService* statService() const { return statService_.get(); }
+
+  // Makes the call on a worker, and hands its reply to `callback` on the main thread.
+  //
+  // A request that waits keeps the busy indicator on, and is sent again until it is answered. When
+  // any other fails, the error popup opens and `onFailure` runs.
+  template <class Client, class Req, class Rep>
+  void Request(const Client& client, Call<Client, Req, Rep> call, const Req& request,
+               std::type_identity_t<ReplyCallback<Rep>> callback, bool shouldWait,
+               FailureCallback onFailure = {}) {
+    const auto start = [=](const Plovik::Rpc::CallOptions& options) -> AwaitReply {
+      const auto running = std::make_shared<Plovik::Rpc::AsyncUnaryCall<Rep>>((client.*call)(request, options));
+      return [running, callback]() -> Action {
+        return [reply = running->Get(), callback] {
+          if (callback) callback(reply);
+        };
+      };
+    };
+    Send({Rep::descriptor()->name(), start, shouldWait, std::move(onFailure), banCount_});
+  }
+
+  bool HasAnyWaitingRequest() const { return !waitingRequestIds_.empty(); }
+  void AddWaitingRequestId(std::int64_t id) { waitingRequestIds_.insert(id); }
+  void RemoveWaitingRequestId(std::int64_t id) { waitingRequestIds_.erase(id); }
+
+  static void OpenErrorPopup(const std::string& message);
+  // It opens again whenever it is closed.
+  static void OpenBlockedUserPopup();
+  static void OpenRetryPopup(Action retryAction);
+
+ protected:
+  void OnUpdate() override;
+
+ private:
+  // Blocks until a started call has ended. Gives the delivery of its reply, or throws.
+  using AwaitReply = std::function<Action()>;
+
+  // A request, whatever its types.
+  struct Flight {
+    std::string methodName;
+    std::function<AwaitReply(const Plovik::Rpc::CallOptions&)> start;
+    bool shouldWait;
+    FailureCallback onFailure;
+    int banCount;  // When it was first sent.
+    int failureCount = 0;
+    std::int64_t waitingId = 0;
+  };
+
+  void Send(Flight flight);
+  void Run(const Flight& flight, const Plovik::Rpc::CallOptions& options);
+  void Fail(const Flight& flight, const std::string& errorMessage);
+  Routine DoSendAgain(Flight flight);
+  void StopWaitingFor(const Flight& flight);
+  void OnBanned();
+  void Post(Action action);
+
+  std::unique_ptr<PZAuthService> authService_;
+  std::unique_ptr<PZCharacterManagementService> characterManagementService_;
+  std::unique_ptr<PZPlayerManagementService> playerManagementService_;
+  std::unique_ptr<PZShopService> shopService_;
+  std::unique_ptr<PZStagePlayService> stagePlayService_;
+  std::unique_ptr<PZStatService> statService_;
+  std::unique_ptr<TokenKeeper> tokens_;
+  std::shared_ptr<Plovik::Rpc::Channel> gameChannel_;
+  std::shared_ptr<Plovik::Rpc::Channel> authChannel_;
+  std::int64_t lastWaitableRequestId_ = 0;
+  std::set<std::int64_t> waitingRequestIds_;
+  int banCount_ = 0;
+  std::stop_source quitting_;
+  std::list<std::future<void>> workers_;  // Last, so that they end while the rest still stands.
+};
+
+}  // namespace PZ

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+
+#include "app/online/services/reply_callback.h"
+#include "protocol/services/stage_play_service.h"
+
+namespace PZ {
+
+class PZPuzzlePlayRecord;
+
+// The calls of a main play, from its start to its roulette.
+class PZStagePlayService {
+ public:
+  explicit PZStagePlayService(std::shared_ptr<Plovik::Rpc::CallInvoker> channel) : service_(std::move(channel)) {}
+
+  using ClaimCallback = std::function<void(const Plovik::ClaimMainPlayRouletteRewardRep&, const std::shared_ptr<PZPuzzlePlayRecord>& playRecord, bool isJackpot)>;
+
+  void StartMainPlay(ReplyCallback<Plovik::StartMainPlayRep> callback);
+  void EndMainPlay(const PZPuzzlePlayRecord& playRecord, ReplyCallback<Plovik::EndMainPlayRep> callback);
+  // Without a play record these two send nothing.
+  void ClaimMainPlayRouletteReward(std::shared_ptr<PZPuzzlePlayRecord> playRecord, int roulettePocketIndex, bool isJackpot, bool withAds, ClaimCallback callback);
+  void GetMainPlayPuzzleHint(const PZPuzzlePlayRecord* playRecord, bool withAd, ReplyCallback<Plovik::GetMainPlayPuzzleHintRep> callback, FailureCallback onFailure = {});
+  // Tells the back end that a replay is being watched; the reply is of no use here.
+  void GetMainPlayReplay();
+
+ private:
+  using Client = Plovik::StagePlayService::StagePlayServiceClient;
+
+  Client service_;
+};
+
+}  // namespace PZ

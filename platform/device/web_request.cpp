@@ -1,0 +1,99 @@
+#include "platform/device/web_request.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <stdexcept>
+
+#include <QSaveFile>
+#include <QUrl>
+#include <fmt/core.h>
+
+#include "platform/device/device.h"
+#include "protocol/rpc/https_client.h"
+
+namespace PZ {
+namespace {
+
+using Plovik::Rpc::HttpResponse;
+using Plovik::Rpc::HttpsClient;
+
+constexpr int kMaxRedirects = 5;
+constexpr std::size_t kMaxTextBytes = 16 << 20;
+
+bool IsSuccess(const HttpResponse& response) { return response.status / 100 == 2; }
+
+// Follows redirects, which is safe as the request carries no credentials and stays on HTTPS.
+void SendUntilAnswered(HttpsClient& client, HttpsClient::Request request) {
+  for (int redirects = 0;; ++redirects) {
+    const auto [outcome, error, response] = client.Send(request);
+    if (outcome != HttpsClient::Outcome::Completed) throw std::runtime_error(error);
+    if (IsSuccess(response)) return;
+
+    const auto location = response.headers.Get("location");
+    if (response.status / 100 != 3 || !location || redirects == kMaxRedirects) {
+      throw std::runtime_error(fmt::format("HTTP status {}", response.status));
+    }
+    const QUrl base(QString::fromStdString(request.url));
+    request.url = base.resolved(QUrl(QString::fromUtf8(*location))).toEncoded().toStdString();
+  }
+}
+
+float ShareOf(const HttpResponse& response, std::size_t received) {
+  const double size = std::atof(std::string(response.headers.Get("content-length").value_or("")).c_str());
+  return size > 0 ? static_cast<float>(std::min(1.0, received / size)) : 0;
+}
+
+}  // namespace
+
+WebRequest::WebRequest(Options options) {
+  auto run = [this, options = std::move(options), caFile = Device::Get().deployment().caFile] {
+    try {
+      return Result{.succeeded = true, .text = Fetch(options, caFile)};
+    } catch (const std::exception& failure) {
+      return Result{.error = failure.what()};
+    }
+  };
+  result_ = std::async(std::launch::async, std::move(run));
+}
+
+Routine WebRequest::Finished() const {
+  do {
+    co_await NextFrame();
+  } while (result_.wait_for(std::chrono::seconds(0)) != std::future_status::ready);
+}
+
+std::string WebRequest::Fetch(const Options& options, const std::string& caFile) {
+  std::string text;
+  std::optional<QSaveFile> file;
+  const auto require = [&file](bool succeeded) {
+    if (!succeeded) throw std::runtime_error(file->errorString().toStdString());
+  };
+  if (options.file) {
+    require(file.emplace(QString::fromLocal8Bit(options.file->c_str())).open(QIODevice::WriteOnly));
+  }
+
+  HttpsClient::Request request{.url = options.url};
+  request.options.cancellation = cancellation_.get_token();
+  if (options.timeout) request.options.deadline = Plovik::Rpc::DeadlineAfter(*options.timeout);
+  std::size_t received = 0;
+  request.onBody = [&](const HttpResponse& response, std::string_view piece) {
+    if (!IsSuccess(response)) return;
+    received += piece.size();
+    if (file) {
+      require(file->write(piece.data(), std::ssize(piece)) == std::ssize(piece));
+    } else if (received <= kMaxTextBytes) {
+      text += piece;
+    } else {
+      throw std::runtime_error("The text is too long.");
+    }
+    progress_ = ShareOf(response, received);
+  };
+
+  HttpsClient client({.caFile = caFile});
+  SendUntilAnswered(client, std::move(request));
+  if (file) require(file->commit());
+  progress_ = 1;
+  return text;
+}
+
+}  // namespace PZ

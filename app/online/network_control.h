@@ -73,6 +73,8 @@ class PZNetworkControl : public PZControl {
     Send({Rep::descriptor()->name(), start, shouldWait, std::move(onFailure), banCount_});
   }
 
+  // Whether a call is on the wire, waited for or not.
+  bool HasAnyRunningCall() const { return !workers_.empty(); }
   bool HasAnyWaitingRequest() const { return !waitingRequestIds_.empty(); }
   void AddWaitingRequestId(std::int64_t id) { waitingRequestIds_.insert(id); }
   void RemoveWaitingRequestId(std::int64_t id) { waitingRequestIds_.erase(id); }

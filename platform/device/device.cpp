@@ -5,6 +5,8 @@
 #include <QUuid>
 #include <stdexcept>
 
+#include "platform/device/game_platform.h"
+#include "platform/device/player_authentication.h"
 #include "platform/engine/log.h"
 
 namespace PZ {
@@ -16,6 +18,8 @@ Device* current = nullptr;
 
 Device::Device(const std::filesystem::path& dataDir, Deployment deployment)
     : dataDir_(dataDir), deployment_(std::move(deployment)), preferences_(dataDir / "preferences") {
+  gamePlatform = std::make_unique<AbsentGamePlatform>();
+  playerAuthentication = std::make_unique<LocalPlayerAuthentication>(dataDir / "identity");
   current = this;
 }
 

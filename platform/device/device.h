@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,9 @@
 #include "platform/device/preferences.h"
 
 namespace PZ {
+
+class GamePlatform;
+class PlayerAuthentication;
 
 // What the game knows of the machine that it runs on. There is one at a time.
 class Device {
@@ -32,6 +36,10 @@ class Device {
 
   // Hands a web or mail address to the system.
   static void OpenUrl(std::string_view url);
+
+  // The services through which a player signs in; the local ones unless they are replaced.
+  std::unique_ptr<GamePlatform> gamePlatform;
+  std::unique_ptr<PlayerAuthentication> playerAuthentication;
 
  private:
   std::filesystem::path dataDir_;

@@ -1,0 +1,8 @@
+import QtQuick
+import Plovik
+
+NoticePopup {
+    headerKey: "MaintenancePopupTitle"
+    icon: "wrench"
+    hasButton: false
+}

@@ -13,6 +13,22 @@
 #include "app/services/haptic_control.h"
 #include "app/services/sound_control.h"
 #include "platform/engine/assets.h"
+#include "app/game/currency_control.h"
+#include "app/game/server_config_control.h"
+#include "app/game/skin_control.h"
+#include "app/game/stage_play_control.h"
+#include "app/game/tiklo_control.h"
+#include "app/online/account_control.h"
+#include "app/online/cdn_config_control.h"
+#include "app/online/network_control.h"
+#include "app/online/qorv_service_control.h"
+#include "app/services/adjust_control.h"
+#include "app/services/ads_control.h"
+#include "app/services/notification_control.h"
+#include "play/scenes/login_scene.h"
+#include "play/scenes/startup_scene.h"
+#include "play/ui/popups/link_popups.h"
+#include "play/ui/popups/terms_agreement_popup.h"
 
 namespace PZ {
 namespace {
@@ -42,17 +58,42 @@ PZManagerConfig ShippedConfig() {
   PZManagerConfig config;
 
   config.startupOrder = {
-      kControl<PZThreadSafeControl>, kControl<PZTableControl>,    kControl<PZLocalizationControl>,
-      kControl<PZSceneControl>,      kControl<PZThrobberControl>, kControl<PZPopupControl>,
-      kControl<PZSoundControl>,      kControl<PZAnimatorControl>, kControl<PZHapticControl>,
+      kControl<PZThreadSafeControl>,
+      kControl<PZTableControl>,
+      kControl<PZLocalizationControl>,
+      kControl<PZSceneControl>,
+      kControl<PZThrobberControl>,
+      kControl<PZPopupControl>,
+      kControl<PZCdnConfigControl>,
+      kControl<PZAdjustControl>,
+      kControl<PZNetworkControl>,
+      kControl<PZAccountControl>,
+      kControl<PZQorvServiceControl>,
+      kControl<PZServerConfigControl>,
+      kControl<PZCurrencyControl>,
+      kControl<PZSkinControl>,
+      kControl<PZStagePlayControl>,
+      kControl<PZSoundControl>,
+      kControl<PZAdsControl>,
+      kControl<PZNotificationControl>,
+      kControl<PZAnimatorControl>,
+      kControl<PZHapticControl>,
+      kControl<PZTikloControl>,
   };
 
-  config.sceneAttributes = {};
+  config.sceneAttributes = {
+      {EPZSceneType::Startup, kScene<PZStartupScene>},
+      {EPZSceneType::Login, kScene<PZLoginScene>},
+  };
 
   config.popupAttributes = {
       {EPZPopupType::Simple, kPopup<PZUIPopup>},
       {EPZPopupType::Confirm, kPopup<PZUIConfirmPopup>},
+      {EPZPopupType::BlockedUser, kPopup<PZUIBlockedUserPopup>},
+      {EPZPopupType::TermsAgreement, kPopup<PZUITermsAgreementPopup>},
       {EPZPopupType::NetworkRetry, kPopup<PZUIPopup>},
+      {EPZPopupType::VersionUpdate, kPopup<PZUIVersionUpdatePopup>},
+      {EPZPopupType::MaintenanceAnnouncement, kPopup<PZUIPopup>},
       {EPZPopupType::NegativeConfirm, kPopup<PZUIConfirmPopup>},
       {EPZPopupType::CommonAnnouncement, kPopup<PZUIPopup>},
   };

@@ -5,6 +5,9 @@
 #include "app/core/ui_popup.h"
 #include "launcher/catalog.h"
 #include "platform/device/ads/house_card.h"
+#include "play/ui/popups/link_popups.h"
+#include "play/ui/popups/terms_agreement_popup.h"
+#include "play/ui/views/login_view.h"
 #include "play/ui/widgets/switcher.h"
 #include "play/ui/widgets/toolkit.h"
 
@@ -26,9 +29,11 @@ void RegisterAll() {
   // Holdings and progress
 
   // Scene views
+  RegisterQmlTypes<PZUILoginScene, PZUISplash>();
 
   // Popups
   RegisterQmlTypes<PZUIPopup, PZUIConfirmPopup>();
+  RegisterQmlTypes<PZUIBlockedUserPopup, PZUITermsAgreementPopup, PZUIVersionUpdatePopup>();
 }
 
 }  // namespace

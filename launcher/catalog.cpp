@@ -9,10 +9,6 @@
 #include "app/core/table_control.h"
 #include "app/core/thread_safe_control.h"
 #include "app/core/throbber_control.h"
-#include "app/services/animator_control.h"
-#include "app/services/haptic_control.h"
-#include "app/services/sound_control.h"
-#include "platform/engine/assets.h"
 #include "app/game/currency_control.h"
 #include "app/game/server_config_control.h"
 #include "app/game/skin_control.h"
@@ -24,7 +20,11 @@
 #include "app/online/qorv_service_control.h"
 #include "app/services/adjust_control.h"
 #include "app/services/ads_control.h"
+#include "app/services/animator_control.h"
+#include "app/services/haptic_control.h"
 #include "app/services/notification_control.h"
+#include "app/services/sound_control.h"
+#include "platform/engine/assets.h"
 #include "play/scenes/login_scene.h"
 #include "play/scenes/startup_scene.h"
 #include "play/ui/popups/link_popups.h"
@@ -58,26 +58,16 @@ PZManagerConfig ShippedConfig() {
   PZManagerConfig config;
 
   config.startupOrder = {
-      kControl<PZThreadSafeControl>,
-      kControl<PZTableControl>,
-      kControl<PZLocalizationControl>,
-      kControl<PZSceneControl>,
-      kControl<PZThrobberControl>,
-      kControl<PZPopupControl>,
-      kControl<PZCdnConfigControl>,
-      kControl<PZAdjustControl>,
-      kControl<PZNetworkControl>,
-      kControl<PZAccountControl>,
-      kControl<PZQorvServiceControl>,
-      kControl<PZServerConfigControl>,
-      kControl<PZCurrencyControl>,
-      kControl<PZSkinControl>,
-      kControl<PZStagePlayControl>,
-      kControl<PZSoundControl>,
-      kControl<PZAdsControl>,
-      kControl<PZNotificationControl>,
-      kControl<PZAnimatorControl>,
-      kControl<PZHapticControl>,
+      kControl<PZThreadSafeControl>,   kControl<PZTableControl>,
+      kControl<PZLocalizationControl>, kControl<PZSceneControl>,
+      kControl<PZThrobberControl>,     kControl<PZPopupControl>,
+      kControl<PZCdnConfigControl>,    kControl<PZAdjustControl>,
+      kControl<PZNetworkControl>,      kControl<PZAccountControl>,
+      kControl<PZQorvServiceControl>,  kControl<PZServerConfigControl>,
+      kControl<PZCurrencyControl>,     kControl<PZSkinControl>,
+      kControl<PZStagePlayControl>,    kControl<PZSoundControl>,
+      kControl<PZAdsControl>,          kControl<PZNotificationControl>,
+      kControl<PZAnimatorControl>,     kControl<PZHapticControl>,
       kControl<PZTikloControl>,
   };
 

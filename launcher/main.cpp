@@ -3,10 +3,12 @@
 #include <QStandardPaths>
 #include <csignal>
 #include <iostream>
+#include <optional>
 
 #include <CLI/CLI.hpp>
 #include <sys/signalfd.h>
 
+#include "backend/local_backend.h"
 #include "launcher/game.h"
 #include "platform/engine/game_window.h"
 
@@ -24,7 +26,7 @@ int CatchStopSignals() {
   return signalfd(-1, &signals, SFD_CLOEXEC);
 }
 
-int Play(char* program, PZ::GameOptions options) {
+int Play(char* program, PZ::GameOptions options, bool withLocalBackend) {
   const int stopSignals = CatchStopSignals();
   PZ::Engine::PrepareProcess();
   int argc = 1;
@@ -37,6 +39,12 @@ int Play(char* program, PZ::GameOptions options) {
   if (options.dataDir.empty()) {
     options.dataDir =
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
+  }
+  std::optional<Plovik::Backend::LocalBackend> backend;
+  if (withLocalBackend) {
+    backend.emplace(Plovik::Backend::LocalBackend::Options{.dataDir = options.dataDir / "backend"});
+    options.deployment.cdnHost = backend->cdnHost();
+    options.deployment.caFile = backend->caFile();
   }
   PZ::Game game(std::move(options));
   game.engine().window().setVisible(true);
@@ -68,7 +76,7 @@ int main(int argc, char** argv) {
   }
 
   try {
-    return Play(argv[0], std::move(options));
+    return Play(argv[0], std::move(options), deploymentFile.empty());
   } catch (const std::exception& fault) {
     std::cerr << "plovik: " << fault.what() << '\n';
     return EXIT_FAILURE;

@@ -9,7 +9,8 @@ PZCurl::eResultCode CodeOf(const WebRequest::Result& result) {
 
 }  // namespace
 
-PZCurl* PZCurl::CreateAndRun(QQuickItem* parent, std::string uri, Callback callback, int timeoutSeconds) {
+PZCurl* PZCurl::CreateAndRun(QQuickItem* parent, std::string uri, Callback callback,
+                             int timeoutSeconds) {
   auto* const curl = Create<PZCurl>(parent);
   curl->callback_ = std::move(callback);
   curl->StartRoutine(curl->DoRequest(std::move(uri), timeoutSeconds));
@@ -17,14 +18,16 @@ PZCurl* PZCurl::CreateAndRun(QQuickItem* parent, std::string uri, Callback callb
 }
 
 Routine PZCurl::DoRequest(std::string uri, int timeoutSeconds) {
-  const WebRequest request({.url = std::move(uri), .timeout = std::chrono::seconds(timeoutSeconds)});
+  const WebRequest request(
+      {.url = std::move(uri), .timeout = std::chrono::seconds(timeoutSeconds)});
   co_await request.Finished();
   Destroy(this);  // Takes effect after this frame, and so also when the callback throws.
   const WebRequest::Result& result = request.result();
   if (callback_) callback_(CodeOf(result), result.text, result.error);
 }
 
-PZCurlFile* PZCurlFile::CreateAndRun(QQuickItem* parent, int id, std::string uri, std::string fileName, Callback callback) {
+PZCurlFile* PZCurlFile::CreateAndRun(QQuickItem* parent, int id, std::string uri,
+                                     std::string fileName, Callback callback) {
   auto* const curl = Create<PZCurlFile>(parent);
   curl->setObjectName(QStringLiteral("%1_curlFile").arg(id));
   curl->fileName_ = std::move(fileName);

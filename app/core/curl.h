@@ -15,9 +15,11 @@ namespace PZ {
 class PZCurl : public SceneObject {
  public:
   enum class eResultCode { Success, Fail };
-  using Callback = std::function<void(eResultCode, const std::string& text, const std::string& error)>;
+  using Callback =
+      std::function<void(eResultCode, const std::string& text, const std::string& error)>;
 
-  static PZCurl* CreateAndRun(QQuickItem* parent, std::string uri, Callback callback, int timeoutSeconds);
+  static PZCurl* CreateAndRun(QQuickItem* parent, std::string uri, Callback callback,
+                              int timeoutSeconds);
 
  private:
   Routine DoRequest(std::string uri, int timeoutSeconds);
@@ -31,7 +33,8 @@ class PZCurlFile : public SceneObject {
   using eResultCode = PZCurl::eResultCode;
   using Callback = std::function<void(int id, eResultCode, const std::string& error)>;
 
-  static PZCurlFile* CreateAndRun(QQuickItem* parent, int id, std::string uri, std::string fileName, Callback callback);
+  static PZCurlFile* CreateAndRun(QQuickItem* parent, int id, std::string uri, std::string fileName,
+                                  Callback callback);
 
   // From 0 to 1.
   float GetProgress() const { return request_ ? request_->progress() : 0; }

@@ -79,7 +79,8 @@ PZ_STORED_RECORD(PZSoundPref)
 
 template <>
 plovik::ConfigDto PZPrefStore::GetObject() {
-  return Plovik::ParsePlainJson<plovik::ConfigDto>(Store().Get(GetPrefId<plovik::ConfigDto>()).value_or("{}"));
+  return Plovik::ParsePlainJson<plovik::ConfigDto>(
+      Store().Get(GetPrefId<plovik::ConfigDto>()).value_or("{}"));
 }
 
 template <>

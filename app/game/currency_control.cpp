@@ -6,8 +6,8 @@
 #include "app/core/manager.h"
 #include "app/game/server_config_control.h"
 #include "app/game/time_span.h"
-#include "platform/engine/log.h"
 #include "platform/engine/clock.h"
+#include "platform/engine/log.h"
 #include "protocol/messages/dtos.h"
 
 namespace PZ {
@@ -15,8 +15,9 @@ namespace {
 
 PZIncome::Date ToDate(const google::protobuf::Timestamp& timestamp) {
   using namespace std::chrono;
-  const sys_seconds whole = std::clamp(sys_seconds(seconds(timestamp.seconds())),
-                                       floor<seconds>(PZIncome::kEarliest), floor<seconds>(PZIncome::kLatest));
+  const sys_seconds whole =
+      std::clamp(sys_seconds(seconds(timestamp.seconds())), floor<seconds>(PZIncome::kEarliest),
+                 floor<seconds>(PZIncome::kLatest));
   return whole + floor<microseconds>(nanoseconds(timestamp.nanos()));
 }
 
@@ -78,7 +79,8 @@ const PZCurrencyTemplate* PZCurrencyControl::GetCurrencyTemplate(int id) {
 
 const PZCurrencyTemplate* PZCurrencyControl::GetCurrencyTemplate(std::string_view name) {
   const auto entry = nameToCurrencyTemplateIdDict_.find(name);
-  return entry != nameToCurrencyTemplateIdDict_.end() ? GetCurrencyTemplate(entry->second) : nullptr;
+  return entry != nameToCurrencyTemplateIdDict_.end() ? GetCurrencyTemplate(entry->second)
+                                                      : nullptr;
 }
 
 const PZIncomeTemplate* PZCurrencyControl::GetIncomeTemplate(int id) {
@@ -89,12 +91,12 @@ const PZIncomeTemplate* PZCurrencyControl::GetIncomeTemplate(int id) {
       return nullptr;
     }
     const PZCurrencyTemplate* paid = GetCurrencyTemplate(row->PayoutCurrencyItem.TemplateId);
-    idToIncomeTemplateDict_[id] = {
-        .id = id,
-        .name = row->Name,
-        .payoutPerPeriod = {paid ? *paid : PZCurrencyTemplate::empty, row->PayoutCurrencyItem.Value},
-        .period = ToTimeSpan(row->Period),
-        .duration = ToTimeSpan(row->HasDuration ? row->Duration : 0)};
+    idToIncomeTemplateDict_[id] = {.id = id,
+                                   .name = row->Name,
+                                   .payoutPerPeriod = {paid ? *paid : PZCurrencyTemplate::empty,
+                                                       row->PayoutCurrencyItem.Value},
+                                   .period = ToTimeSpan(row->Period),
+                                   .duration = ToTimeSpan(row->HasDuration ? row->Duration : 0)};
   }
   return &idToIncomeTemplateDict_[id];
 }
@@ -125,7 +127,8 @@ PZIncome* PZCurrencyControl::GetIncome(int templateId) {
   return known ? &incomes_.emplace_back(PZIncome{.incomeTemplate = *known}) : nullptr;
 }
 
-std::vector<const PZIncome*> PZCurrencyControl::GetIncomesByCurencyTemplateName(std::string_view name) {
+std::vector<const PZIncome*> PZCurrencyControl::GetIncomesByCurencyTemplateName(
+    std::string_view name) {
   const PZPlayerCurrency* holding = GetPlayerCurrency(name);
   if (!holding) return {};
   std::vector<const PZIncome*> paying;

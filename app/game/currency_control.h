@@ -10,8 +10,8 @@
 
 #include "app/core/control.h"
 #include "app/game/currency.h"
-#include "app/game/income.h"
 #include "app/game/dto_list.h"
+#include "app/game/income.h"
 #include "app/game/models/items.h"
 
 namespace PZ {

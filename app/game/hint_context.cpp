@@ -32,7 +32,8 @@ PZHintContext::PZHintContext(const std::string& mapString, std::string hintSteps
       numMaxHints_(numMaxHints),
       hintPositions_(CalculateHintPositions(mapString)) {}
 
-std::vector<Grid::PZGridVector> PZHintContext::CalculateHintPositions(const std::string& mapString) const {
+std::vector<Grid::PZGridVector> PZHintContext::CalculateHintPositions(
+    const std::string& mapString) const {
   Gameplays::Plovik::PZPlovikWorld world(mapString);
   std::vector<PZGridVector> positions;
   for (const char letter : hintSteps_.substr(0, hintSteps_.find_first_not_of("UDLRudlr"))) {
@@ -44,7 +45,8 @@ std::vector<Grid::PZGridVector> PZHintContext::CalculateHintPositions(const std:
   return positions;
 }
 
-std::optional<Grid::PZGridVector> PZHintContext::GetNextHintPosition(std::string_view playerSteps) const {
+std::optional<Grid::PZGridVector> PZHintContext::GetNextHintPosition(
+    std::string_view playerSteps) const {
   if (!hintSteps_.starts_with(playerSteps) || playerSteps.size() >= hintPositions_.size()) {
     return std::nullopt;
   }

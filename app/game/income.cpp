@@ -14,7 +14,8 @@ bool PZIncome::TryPayout(PZPlayerCurrency* holding, std::chrono::system_clock::t
   if (!holding || holding->templateId() != payout.templateId() || holding->isMax()) return false;
   if (payout.amount == 0 || period() <= period().zero()) return false;
 
-  const std::int64_t periods = (std::chrono::floor<Date::duration>(now) - lastPaymentDate) / period();
+  const std::int64_t periods =
+      (std::chrono::floor<Date::duration>(now) - lastPaymentDate) / period();
   if (periods < 1) return false;
 
   // This many periods cross the whole range of an amount, and the product still fits.

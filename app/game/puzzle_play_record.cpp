@@ -1,9 +1,8 @@
 #include "app/game/puzzle_play_record.h"
 
+#include <QRandomGenerator>
 #include <algorithm>
 #include <cmath>
-
-#include <QRandomGenerator>
 
 #include "app/core/manager.h"
 #include "app/game/currency_control.h"
@@ -24,8 +23,12 @@ PZLevelSnapshot PZLevelSnapshot::Take() {
   return {.exp = tiklo.GetExp(), .nextExp = tiklo.GetNextExp(), .level = tiklo.level()};
 }
 
-PZPuzzlePlayRecord::PZPuzzlePlayRecord(std::int64_t id, int stageTemplateId, Plovik::MainStageTypes mainStageType, PZPuzzle puzzle)
-    : id(id), stageTemplateId(stageTemplateId), mainStageType(mainStageType), puzzle(std::move(puzzle)) {}
+PZPuzzlePlayRecord::PZPuzzlePlayRecord(std::int64_t id, int stageTemplateId,
+                                       Plovik::MainStageTypes mainStageType, PZPuzzle puzzle)
+    : id(id),
+      stageTemplateId(stageTemplateId),
+      mainStageType(mainStageType),
+      puzzle(std::move(puzzle)) {}
 
 void PZPuzzlePlayRecord::StartPlay() {
   startLevelSnapshot = PZLevelSnapshot::Take();
@@ -37,13 +40,16 @@ void PZPuzzlePlayRecord::AddPlayTime(float seconds) {
   if (isPlaying) playTime += seconds;
 }
 
-void PZPuzzlePlayRecord::ClearPlay(std::string clearSteps, int totalStepCount, int gainedSubtargetCount) {
+void PZPuzzlePlayRecord::ClearPlay(std::string clearSteps, int totalStepCount,
+                                   int gainedSubtargetCount) {
   const bool won = competitionContext && clearSteps.size() <= competitionContext->clearSteps.size();
-  EndPlay(won ? Plovik::PUZZLE_PLAY_RESULT_TYPES_CLEAR_AND_WIN : Plovik::PUZZLE_PLAY_RESULT_TYPES_CLEAR,
-          std::move(clearSteps), totalStepCount, gainedSubtargetCount);
+  EndPlay(
+      won ? Plovik::PUZZLE_PLAY_RESULT_TYPES_CLEAR_AND_WIN : Plovik::PUZZLE_PLAY_RESULT_TYPES_CLEAR,
+      std::move(clearSteps), totalStepCount, gainedSubtargetCount);
 }
 
-void PZPuzzlePlayRecord::EndPlay(Plovik::PuzzlePlayResultTypes result, std::string clearSteps, int totalStepCount, int gainedSubtargetCount) {
+void PZPuzzlePlayRecord::EndPlay(Plovik::PuzzlePlayResultTypes result, std::string clearSteps,
+                                 int totalStepCount, int gainedSubtargetCount) {
   isPlaying = false;
   this->result = result;
   this->clearSteps = std::move(clearSteps);
@@ -54,7 +60,9 @@ void PZPuzzlePlayRecord::EndPlay(Plovik::PuzzlePlayResultTypes result, std::stri
 
 void PZPuzzlePlayRecord::ExitPlay() { EndPlay(Plovik::PUZZLE_PLAY_RESULT_TYPES_EXIT, "", 0, 0); }
 
-void PZPuzzlePlayRecord::ChangePlay() { EndPlay(Plovik::PUZZLE_PLAY_RESULT_TYPES_CHANGE, "", 0, 0); }
+void PZPuzzlePlayRecord::ChangePlay() {
+  EndPlay(Plovik::PUZZLE_PLAY_RESULT_TYPES_CHANGE, "", 0, 0);
+}
 
 void PZPuzzlePlayRecord::TakeEndLevelSnapshot() { endLevelSnapshot = PZLevelSnapshot::Take(); }
 
@@ -69,10 +77,12 @@ std::optional<PZCurrency> PZPuzzlePlayRecord::GetRandomizedBaseCoin() const {
   double amount = 0;
   float coinsPerStar = 1;
   if (const auto stage = PZManager::serverConfig().config().GetStageTemplateById(stageTemplateId)) {
-    amount += QRandomGenerator::global()->bounded(std::max(stage->GoalCurrencyItemMaxBonusValue, 1));
+    amount +=
+        QRandomGenerator::global()->bounded(std::max(stage->GoalCurrencyItemMaxBonusValue, 1));
     amount += stage->GoalCurrencyItem.Value;
     const auto& multiples = stage->CurrencyItemMultipleInPlay;
-    const auto multiple = std::ranges::find(multiples, coin->id, &Models::CurrencyItemMultiple::TemplateId);
+    const auto multiple =
+        std::ranges::find(multiples, coin->id, &Models::CurrencyItemMultiple::TemplateId);
     if (multiple != multiples.end()) coinsPerStar = multiple->Multiple;
   }
   amount += std::ceil(coinsPerStar * static_cast<float>(gainedSubtargetCount));

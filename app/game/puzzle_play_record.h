@@ -76,7 +76,9 @@ class PZPuzzlePlayRecord {
   const PZCompetitionContext* GetCompetitionContext() const {
     return competitionContext ? &*competitionContext : nullptr;
   }
-  void SetCompetitionContext(PZCompetitionContext context) { competitionContext = std::move(context); }
+  void SetCompetitionContext(PZCompetitionContext context) {
+    competitionContext = std::move(context);
+  }
   const PZHintContext* GetHintContext() const { return hintContext ? &*hintContext : nullptr; }
   void SetHintContext(PZHintContext context) { hintContext = std::move(context); }
 

@@ -20,7 +20,8 @@ void PZSkinControl::AddToPlayer(const Plovik::PlayerItemCollectionDto& items) {
   AddToPlayer(items.skins(), /*shouldClearBeforeAdd=*/false);
 }
 
-void PZSkinControl::AddToPlayer(const DtoList<Plovik::PlayerSkinItemDto>& items, bool shouldClearBeforeAdd) {
+void PZSkinControl::AddToPlayer(const DtoList<Plovik::PlayerSkinItemDto>& items,
+                                bool shouldClearBeforeAdd) {
   if (shouldClearBeforeAdd) {
     playerSkins_.clear();
     partIdToEquippedSkinDict_.clear();
@@ -63,7 +64,10 @@ const PZSkinPart* PZSkinControl::GetSkinPart(int id) {
       Log::Error("Cannot find any skin part template: id=\"{}\"", id);
       return nullptr;
     }
-    idToSkinPartDict_[id] = {.id = id, .name = row->Name, .category = row->CategoryName, .subcategory = row->PartInCategoryName};
+    idToSkinPartDict_[id] = {.id = id,
+                             .name = row->Name,
+                             .category = row->CategoryName,
+                             .subcategory = row->PartInCategoryName};
     nameToSkinPartIdDict_[row->Name] = id;
   }
   return &idToSkinPartDict_[id];
@@ -80,10 +84,11 @@ std::vector<const PZSkinTemplate*> PZSkinControl::GetSkinTemplatesAll(std::strin
 }
 
 int PZSkinControl::GetMaxSkinAmount(std::string_view partName) {
-  return std::ranges::count_if(PZManager::serverConfig().config().SkinTemplates(), [&](const auto& row) {
-    const PZSkinPart* part = GetSkinPart(row->SkinPartTemplateId);
-    return part && part->name == partName;
-  });
+  return std::ranges::count_if(PZManager::serverConfig().config().SkinTemplates(),
+                               [&](const auto& row) {
+                                 const PZSkinPart* part = GetSkinPart(row->SkinPartTemplateId);
+                                 return part && part->name == partName;
+                               });
 }
 
 std::optional<PZSkin> PZSkinControl::GetPlayerSkin(const PZSkinTemplate* skinTemplate) const {
@@ -93,7 +98,8 @@ std::optional<PZSkin> PZSkinControl::GetPlayerSkin(const PZSkinTemplate* skinTem
 }
 
 int PZSkinControl::GetPlayerSkinAmount(std::string_view partName) const {
-  return std::ranges::count_if(playerSkins_, [&](const PZSkin& skin) { return skin.part().name == partName; });
+  return std::ranges::count_if(playerSkins_,
+                               [&](const PZSkin& skin) { return skin.part().name == partName; });
 }
 
 std::vector<PZSkin> PZSkinControl::GetEquippedSkins() const {
@@ -147,7 +153,8 @@ void PZSkinControl::FinishChange(const PZSkin& skin, bool isEquipped, bool succe
 std::vector<PZSkin> PZSkinExtensions::ToSkins(const DtoList<Plovik::PlayerSkinItemDto>& items) {
   std::vector<PZSkin> skins;
   for (const Plovik::PlayerSkinItemDto& item : items) {
-    if (const PZSkinTemplate* skinTemplate = PZManager::skin().GetSkinTemplate(item.template_id())) {
+    if (const PZSkinTemplate* skinTemplate =
+            PZManager::skin().GetSkinTemplate(item.template_id())) {
       skins.push_back({item.id(), *skinTemplate});
     }
   }

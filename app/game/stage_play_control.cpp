@@ -21,8 +21,9 @@ namespace PZ {
 namespace {
 
 void LogStart(const Plovik::StartMainPlayRep& reply) {
-  std::string line = fmt::format("[MainPlay] OnStartMainPlay. Result: {}, StageType: {}",
-                                 Plovik::MemberName(reply.result()), Plovik::MemberName(reply.stage_type()));
+  std::string line =
+      fmt::format("[MainPlay] OnStartMainPlay. Result: {}, StageType: {}",
+                  Plovik::MemberName(reply.result()), Plovik::MemberName(reply.stage_type()));
   if (reply.stage_type() == Plovik::MAIN_STAGE_TYPES_COMPETITION) {
     line += ", Competition: ";
     if (reply.has_competition()) line += Plovik::ToString(reply.competition());
@@ -39,9 +40,10 @@ std::string FindGuidePuzzleHash(int guideId, int progress) {
 }
 
 PZCompetitionContext ToCompetitionContext(const Plovik::CompetitionStageInfoDto& info) {
-  PZCompetitionContext context = {.playTime = ToTimeSpan(info.enemy_play_time()),
-                                  .clearSteps = info.enemy_steps(),
-                                  .skins = PZSkinExtensions::ToSkins(info.enemy_skin_items().skins())};
+  PZCompetitionContext context = {
+      .playTime = ToTimeSpan(info.enemy_play_time()),
+      .clearSteps = info.enemy_steps(),
+      .skins = PZSkinExtensions::ToSkins(info.enemy_skin_items().skins())};
   if (info.has_enemy_player()) {
     context.player = {.id = info.enemy_player().id(), .nickname = info.enemy_player().nickname()};
   }
@@ -51,14 +53,19 @@ PZCompetitionContext ToCompetitionContext(const Plovik::CompetitionStageInfoDto&
 // Throws unless the reply holds a puzzle that the rules can read.
 std::shared_ptr<PZPuzzlePlayRecord> MakeRecord(const Plovik::StartMainPlayRep& reply) {
   if (reply.puzzle().map_data().empty()) throw std::runtime_error("The reply has no puzzle");
-  auto record = std::make_shared<PZPuzzlePlayRecord>(reply.puzzle_play_record_id(), reply.main_play_stage_template_id(),
-      reply.stage_type(), PZPuzzle(reply.puzzle()));
+  auto record = std::make_shared<PZPuzzlePlayRecord>(reply.puzzle_play_record_id(),
+                                                     reply.main_play_stage_template_id(),
+                                                     reply.stage_type(), PZPuzzle(reply.puzzle()));
   if (reply.stage_type() == Plovik::MAIN_STAGE_TYPES_GUIDE) {
-    Log::Info("[StartMainPlayRep] PuzzleGuideId={}, PuzzleGuideProgress={}", reply.puzzle_guide_id(), reply.puzzle_guide_progress());
-    record->guidePuzzleHash = FindGuidePuzzleHash(reply.puzzle_guide_id(), reply.puzzle_guide_progress());
+    Log::Info("[StartMainPlayRep] PuzzleGuideId={}, PuzzleGuideProgress={}",
+              reply.puzzle_guide_id(), reply.puzzle_guide_progress());
+    record->guidePuzzleHash =
+        FindGuidePuzzleHash(reply.puzzle_guide_id(), reply.puzzle_guide_progress());
   }
-  if (reply.has_competition()) record->SetCompetitionContext(ToCompetitionContext(reply.competition()));
-  record->SetHintContext({record->puzzle.worldString, reply.received_hints(), reply.num_max_hints()});
+  if (reply.has_competition())
+    record->SetCompetitionContext(ToCompetitionContext(reply.competition()));
+  record->SetHintContext(
+      {record->puzzle.worldString, reply.received_hints(), reply.num_max_hints()});
   return record;
 }
 
@@ -71,7 +78,8 @@ bool TryOpenMainPlay(const Plovik::StartMainPlayRep& reply) {
     Log::Error("[MainPlay] Cannot start the play: {}", error.what());
     return false;
   }
-  PZManager::scene().Load(EPZSceneType::MainPlay, std::make_shared<PZMainPlaySceneOpenArgs>(std::move(record)));
+  PZManager::scene().Load(EPZSceneType::MainPlay,
+                          std::make_shared<PZMainPlaySceneOpenArgs>(std::move(record)));
   return true;
 }
 
@@ -87,24 +95,29 @@ void PZStagePlayControl::StartMainPlay(ReplyCallback<Plovik::StartMainPlayRep> c
       });
 }
 
-void PZStagePlayControl::GetMainPlayPuzzleHint(std::shared_ptr<PZPuzzlePlayRecord> playRecord, bool withAd,
+void PZStagePlayControl::GetMainPlayPuzzleHint(
+    std::shared_ptr<PZPuzzlePlayRecord> playRecord, bool withAd,
     ReplyCallback<Plovik::GetMainPlayPuzzleHintRep> callback, FailureCallback onFailure) {
   if (!playRecord) return;
-  auto onReply = [playRecord, callback = std::move(callback)](const Plovik::GetMainPlayPuzzleHintRep& reply) {
+  auto onReply = [playRecord,
+                  callback = std::move(callback)](const Plovik::GetMainPlayPuzzleHintRep& reply) {
     if (reply.result() == Plovik::RESULT_TYPES_SUCCEEDED) {
       if (reply.has_items_changed()) {
         PZManager::currency().SetToPlayer(reply.items_changed());
         PZManager::skin().AddToPlayer(reply.items_changed());
       }
-      playRecord->SetHintContext({playRecord->puzzle.worldString, reply.hint_steps(), reply.num_max_hint_steps()});
+      playRecord->SetHintContext(
+          {playRecord->puzzle.worldString, reply.hint_steps(), reply.num_max_hint_steps()});
     }
     if (callback) callback(reply);
   };
-  PZManager::network().stagePlayService()->GetMainPlayPuzzleHint(playRecord.get(), withAd, std::move(onReply), std::move(onFailure));
+  PZManager::network().stagePlayService()->GetMainPlayPuzzleHint(
+      playRecord.get(), withAd, std::move(onReply), std::move(onFailure));
 }
 
 std::vector<PZCurrency> PZStagePlayControl::GetTreasureBoxCosts() const {
-  const auto box = PZManager::serverConfig().config().GetShopProductTemplateByProductId("TREASURE_BOX");
+  const auto box =
+      PZManager::serverConfig().config().GetShopProductTemplateByProductId("TREASURE_BOX");
   return PZCurrencyExtensions::ToCurrencies(Models::PriceOf(box));
 }
 
@@ -117,7 +130,8 @@ std::optional<PZCurrency> PZStagePlayControl::GetTreasureBoxClearDataCost() cons
 
 int PZStagePlayControl::GetTreasureBoxProgressAmount() const {
   const std::optional<PZCurrency> cost = GetTreasureBoxClearDataCost();
-  const PZPlayerCurrency* holding = cost ? PZManager::currency().GetPlayerCurrency(cost->name()) : nullptr;
+  const PZPlayerCurrency* holding =
+      cost ? PZManager::currency().GetPlayerCurrency(cost->name()) : nullptr;
   return holding ? holding->amount() : 0;
 }
 

@@ -47,7 +47,8 @@ int PZTikloControl::GetNextExp() const {
 }
 
 bool PZTikloControl::TryOpenLevelUpPopup(std::function<void()> chainedAction) {
-  PZUIPopup* popup = shouldOpenLevelUpPopup ? PZManager::popup().Open(EPZPopupType::TikloLevelUp) : nullptr;
+  PZUIPopup* popup =
+      shouldOpenLevelUpPopup ? PZManager::popup().Open(EPZPopupType::TikloLevelUp) : nullptr;
   auto* view = dynamic_cast<PZTikloLevelUpView*>(popup);
   if (!view) {
     if (chainedAction) chainedAction();

@@ -21,7 +21,8 @@ void SignOutIfSignedIn() {
 }
 
 void SetForceSignInAnonymously(bool isForced) {
-  PZPrefStore::Update<PZAccountPref>([&](PZAccountPref& pref) { pref.isForceSignInAnonymously = isForced; });
+  PZPrefStore::Update<PZAccountPref>(
+      [&](PZAccountPref& pref) { pref.isForceSignInAnonymously = isForced; });
 }
 
 }  // namespace
@@ -37,7 +38,8 @@ void PZAccountControl::SignIn() {
     OnAuthenticated(true);
   } else {
     ThePlatform().Activate({.requestIdToken = true, .debugLog = true});
-    StartRoutine(ThePlatform().Authenticate([this](bool isSuccess) { OnAuthenticated(isSuccess); }));
+    StartRoutine(
+        ThePlatform().Authenticate([this](bool isSuccess) { OnAuthenticated(isSuccess); }));
   }
 }
 
@@ -70,7 +72,8 @@ Routine PZAccountControl::SignInWithGoogleAsync(std::string idToken) {
   co_await Authentication().SignInWithIdToken(std::move(idToken));
 }
 
-void PZAccountControl::SignInWithQorvAuthentication(bool isAgreedToTerms, ReplyCallback<Plovik::SignInWithQorvAuthenticationRep> callback) {
+void PZAccountControl::SignInWithQorvAuthentication(
+    bool isAgreedToTerms, ReplyCallback<Plovik::SignInWithQorvAuthenticationRep> callback) {
   PZManager::network().authService()->SignInWithQorvAuthentication(
       isAgreedToTerms, [this, callback = std::move(callback)](const auto& reply) {
         if (reply.result() == Plovik::RESULT_TYPES_SUCCEEDED) {
@@ -87,12 +90,15 @@ void PZAccountControl::SetNickname(const std::string& newNickname) {
   onNicknameChanged.Raise(nickname);
 }
 
-void PZAccountControl::ChangeNickname(const std::string& newNickname, ReplyCallback<Plovik::ChangePlayerNicknameRep> callback, FailureCallback onFailure) {
+void PZAccountControl::ChangeNickname(const std::string& newNickname,
+                                      ReplyCallback<Plovik::ChangePlayerNicknameRep> callback,
+                                      FailureCallback onFailure) {
   auto onReply = [this, newNickname, callback = std::move(callback)](const auto& reply) {
     if (reply.result() == Plovik::RESULT_TYPES_SUCCEEDED) SetNickname(newNickname);
     if (callback) callback(reply);
   };
-  PZManager::network().shopService()->ChangePlayerNickname(newNickname, std::move(onReply), std::move(onFailure));
+  PZManager::network().shopService()->ChangePlayerNickname(newNickname, std::move(onReply),
+                                                           std::move(onFailure));
 }
 
 void PZAccountControl::DeleteAccount() {

@@ -23,11 +23,14 @@ class PZAccountControl : public PZControl {
   // Receives the outcome of the game platform's sign-in.
   void OnAuthenticated(bool isSuccess);
   Routine SignInWithGoogleAsync(std::string idToken);
-  void SignInWithQorvAuthentication(bool isAgreedToTerms, ReplyCallback<Plovik::SignInWithQorvAuthenticationRep> callback = {});
+  void SignInWithQorvAuthentication(
+      bool isAgreedToTerms, ReplyCallback<Plovik::SignInWithQorvAuthenticationRep> callback = {});
 
   void SetNickname(const std::string& newNickname);
   // What the change costs is in the reply, for the caller to apply.
-  void ChangeNickname(const std::string& newNickname, ReplyCallback<Plovik::ChangePlayerNicknameRep> callback, FailureCallback onFailure = {});
+  void ChangeNickname(const std::string& newNickname,
+                      ReplyCallback<Plovik::ChangePlayerNicknameRep> callback,
+                      FailureCallback onFailure = {});
   // Forgets the player, on the back end and on the device, and returns to the login scene.
   void DeleteAccount();
 

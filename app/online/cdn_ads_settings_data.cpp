@@ -67,8 +67,8 @@ std::int64_t PZCdnAdsSettingsData::GetClassId() {
 
 const PZCdnAdsSettingsData::AdClass* PZCdnAdsSettingsData::GetAdClass() const {
   const auto* const account = PZManager::Find<PZAccountControl>();
-  const EKXAdsCountry country =
-      ParseEnum<EKXAdsCountry>(account ? account->locationCode : "").value_or(EKXAdsCountry::Default);
+  const EKXAdsCountry country = ParseEnum<EKXAdsCountry>(account ? account->locationCode : "")
+                                    .value_or(EKXAdsCountry::Default);
   const auto entry = std::ranges::find(adCountries, country, &AdCountry::country);
   const std::int64_t classId = GetClassId();
   if (entry == adCountries.end() || classId < 0) return nullptr;
@@ -77,7 +77,8 @@ const PZCdnAdsSettingsData::AdClass* PZCdnAdsSettingsData::GetAdClass() const {
   return adClass ? &*adClass : nullptr;
 }
 
-std::optional<PZCdnAdsSettingsData::AdValue> PZCdnAdsSettingsData::GetAdValue(EKXAdsType placement) const {
+std::optional<PZCdnAdsSettingsData::AdValue> PZCdnAdsSettingsData::GetAdValue(
+    EKXAdsType placement) const {
   const AdClass* const adClass = GetAdClass();
   if (!adClass) return std::nullopt;
   const auto stored = std::ranges::find(adClass->adValues, placement, &AdValue::key);

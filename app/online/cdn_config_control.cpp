@@ -47,8 +47,9 @@ std::string PZCdnConfigControl::AdsSettingsFileURL() {
 }
 
 void PZCdnConfigControl::TryCurlCDNConfig() {
-  Fetch("global", GlobalConfigFileURL(), GotResponseGlobal, SuccessGlobal,
-        [this](std::string_view text) { GlobalConfigData = PZCdnGlobalConfigData::FromJson(text); });
+  Fetch(
+      "global", GlobalConfigFileURL(), GotResponseGlobal, SuccessGlobal,
+      [this](std::string_view text) { GlobalConfigData = PZCdnGlobalConfigData::FromJson(text); });
   Fetch("local", ConfigFileURL(), GotResponseLocal, SuccessLocal,
         [this](std::string_view text) { ConfigData = PZCdnConfigData::FromJson(text); });
   Fetch("ads", AdsSettingsFileURL(), GotResponseAds, SuccessAds, [this](std::string_view text) {

@@ -29,18 +29,20 @@ namespace Rpc = Plovik::Rpc;
 constexpr double kFirstPauseSeconds = 0.25;
 constexpr double kLongestPauseSeconds = 5;
 
-std::shared_ptr<Rpc::Channel> MakeChannel(const std::string& address, Rpc::CallCredentials credentials) {
+std::shared_ptr<Rpc::Channel> MakeChannel(const std::string& address,
+                                          Rpc::CallCredentials credentials) {
   const PZConfigTable::Network& tuning = PZManager::table().config().network;
   return std::make_shared<Rpc::Channel>(
       address,
       Rpc::ChannelOptions{
           .https = {.caFile = Device::Get().deployment().caFile},
           .credentials = std::move(credentials),
-          .retryPolicy = {.maxAttempts = tuning.retryMaxAttempts,
-                          .initialBackoff = Rpc::RetryPolicy::Seconds(tuning.retryInitialBackoffSeconds),
-                          .maxBackoff = Rpc::RetryPolicy::Seconds(tuning.retryMaxBackoffSeconds),
-                          .backoffMultiplier = tuning.retryBackoffMultiplier,
-                          .retryableStatusCodes = {Rpc::StatusCode::Unavailable}}});
+          .retryPolicy = {
+              .maxAttempts = tuning.retryMaxAttempts,
+              .initialBackoff = Rpc::RetryPolicy::Seconds(tuning.retryInitialBackoffSeconds),
+              .maxBackoff = Rpc::RetryPolicy::Seconds(tuning.retryMaxBackoffSeconds),
+              .backoffMultiplier = tuning.retryBackoffMultiplier,
+              .retryableStatusCodes = {Rpc::StatusCode::Unavailable}}});
 }
 
 std::string ErrorMessage(const std::string& methodName, const std::exception& failure) {
@@ -74,19 +76,24 @@ void PZNetworkControl::InitializeChannels() {
     tokens_->Authorize(headers);
   });
   const Plovik::AuthService::AuthServiceClient auth(authChannel_);
-  gameChannel_ = MakeChannel(config.gameServerAddress, [this, auth](const auto&, Rpc::Metadata& headers) {
-    // A refresh outlasts the call that caused it, since the server may have replaced the tokens.
-    if (tokens_->RefreshIfExpired(auth, quitting_.get_token()) == Plovik::RESULT_TYPES_BANNED) {
-      Post([this] { OnBanned(); });
-    }
-    tokens_->Authorize(headers);
-  });
+  gameChannel_ =
+      MakeChannel(config.gameServerAddress, [this, auth](const auto&, Rpc::Metadata& headers) {
+        // A refresh outlasts the call that caused it, since the server may have replaced the
+        // tokens.
+        if (tokens_->RefreshIfExpired(auth, quitting_.get_token()) == Plovik::RESULT_TYPES_BANNED) {
+          Post([this] { OnBanned(); });
+        }
+        tokens_->Authorize(headers);
+      });
 }
 
-void PZNetworkControl::UpdateAccessToken(const Plovik::AuthTokenSetDto& tokens) { tokens_->Update(tokens); }
+void PZNetworkControl::UpdateAccessToken(const Plovik::AuthTokenSetDto& tokens) {
+  tokens_->Update(tokens);
+}
 
 void PZNetworkControl::OpenErrorPopup(const std::string& message) {
-  PZManager::popup().Open(EPZPopupType::Simple, {PZManager::l10n().Localize("ErrorPopup"), message});
+  PZManager::popup().Open(EPZPopupType::Simple,
+                          {PZManager::l10n().Localize("ErrorPopup"), message});
 }
 
 void PZNetworkControl::OpenBlockedUserPopup() {
@@ -116,9 +123,8 @@ void PZNetworkControl::Send(Flight flight) {
   const std::chrono::duration<double> patience(PZManager::table().config().network.deadlineSeconds);
   const Rpc::CallOptions options{.deadline = Rpc::DeadlineAfter(patience),
                                  .cancellation = quitting_.get_token()};
-  workers_.push_back(std::async(std::launch::async, [this, flight = std::move(flight), options] {
-    Run(flight, options);
-  }));
+  workers_.push_back(std::async(
+      std::launch::async, [this, flight = std::move(flight), options] { Run(flight, options); }));
 }
 
 // On a worker.
@@ -150,7 +156,8 @@ void PZNetworkControl::Fail(const Flight& flight, const std::string& errorMessag
 
 Routine PZNetworkControl::DoSendAgain(Flight flight) {
   if (flight.failureCount > 0) {
-    co_await Seconds(std::min(std::ldexp(kFirstPauseSeconds, flight.failureCount - 1), kLongestPauseSeconds));
+    co_await Seconds(
+        std::min(std::ldexp(kFirstPauseSeconds, flight.failureCount - 1), kLongestPauseSeconds));
   }
   Flight next = flight;
   ++next.failureCount;

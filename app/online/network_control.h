@@ -34,7 +34,8 @@ class PZNetworkControl : public PZControl {
  public:
   // The asynchronous form of a generated client's call.
   template <class Client, class Req, class Rep>
-  using Call = Plovik::Rpc::AsyncUnaryCall<Rep> (Client::*)(const Req&, const Plovik::Rpc::CallOptions&) const;
+  using Call = Plovik::Rpc::AsyncUnaryCall<Rep> (Client::*)(const Req&,
+                                                            const Plovik::Rpc::CallOptions&) const;
 
   PZNetworkControl();
   // Cancels the calls that are under way.
@@ -48,8 +49,12 @@ class PZNetworkControl : public PZControl {
 
   // Null until InitializeServices.
   PZAuthService* authService() const { return authService_.get(); }
-  PZCharacterManagementService* characterManagementService() const { return characterManagementService_.get(); }
-  PZPlayerManagementService* playerManagementService() const { return playerManagementService_.get(); }
+  PZCharacterManagementService* characterManagementService() const {
+    return characterManagementService_.get();
+  }
+  PZPlayerManagementService* playerManagementService() const {
+    return playerManagementService_.get();
+  }
   PZShopService* shopService() const { return shopService_.get(); }
   PZStagePlayService* stagePlayService() const { return stagePlayService_.get(); }
   PZStatService* statService() const { return statService_.get(); }
@@ -63,7 +68,8 @@ class PZNetworkControl : public PZControl {
                std::type_identity_t<ReplyCallback<Rep>> callback, bool shouldWait,
                FailureCallback onFailure = {}) {
     const auto start = [=](const Plovik::Rpc::CallOptions& options) -> AwaitReply {
-      const auto running = std::make_shared<Plovik::Rpc::AsyncUnaryCall<Rep>>((client.*call)(request, options));
+      const auto running =
+          std::make_shared<Plovik::Rpc::AsyncUnaryCall<Rep>>((client.*call)(request, options));
       return [running, callback]() -> Action {
         return [reply = running->Get(), callback] {
           if (callback) callback(reply);

@@ -26,8 +26,8 @@ void TokenKeeper::Authorize(Plovik::Rpc::Metadata& headers) const {
   headers.Add("Authorization", "Bearer " + Current().accessToken);
 }
 
-Plovik::ResultTypes TokenKeeper::RefreshIfExpired(const Plovik::AuthService::AuthServiceClient& auth,
-                                                  std::stop_token cancellation) {
+Plovik::ResultTypes TokenKeeper::RefreshIfExpired(
+    const Plovik::AuthService::AuthServiceClient& auth, std::stop_token cancellation) {
   // The expiry is read second, or a refresh that has only just ended would be repeated.
   const std::unique_lock turn(refreshing_, std::try_to_lock);
   const Tokens current = Current();
@@ -41,7 +41,8 @@ Plovik::ResultTypes TokenKeeper::RefreshIfExpired(const Plovik::AuthService::Aut
   request.set_refresh_token(current.refreshToken);
   Plovik::RefreshAccessTokenRep reply;
   try {
-    reply = auth.RefreshAccessToken(request, Plovik::Rpc::CallOptions{.cancellation = std::move(cancellation)});
+    reply = auth.RefreshAccessToken(
+        request, Plovik::Rpc::CallOptions{.cancellation = std::move(cancellation)});
   } catch (const Plovik::Rpc::RpcException& failure) {
     Log::Info("Failed to refresh token. (StatusCode: {}, Message: {})", ToString(failure.code()),
               failure.what());

@@ -10,11 +10,13 @@ constexpr std::string_view kNoToken = "N/A";
 
 }  // namespace
 
-PZAdjustControl::PZAdjustControl(std::unique_ptr<AttributionClient> client) : client_(std::move(client)) {
+PZAdjustControl::PZAdjustControl(std::unique_ptr<AttributionClient> client)
+    : client_(std::move(client)) {
   const auto& deployed = Device::Get().deployment().attribution.eventTokens;
   for (const Event event : EnumMembers<Event>()) {
     const auto token = deployed.find(std::string(EnumName(event)));
-    eventTokens_[event] = token != deployed.end() ? token->second : fmt::format("plvk{:02}", static_cast<int>(event));
+    eventTokens_[event] =
+        token != deployed.end() ? token->second : fmt::format("plvk{:02}", static_cast<int>(event));
   }
 }
 

@@ -25,7 +25,8 @@ class PZAdjustControl : public PZControl {
  public:
   using Event = EPZAdjustEvent;
 
-  explicit PZAdjustControl(std::unique_ptr<AttributionClient> client = std::make_unique<LocalAttributionClient>());
+  explicit PZAdjustControl(
+      std::unique_ptr<AttributionClient> client = std::make_unique<LocalAttributionClient>());
 
   static bool IsValidAdjustPlatform();
   static void LocalLog(std::string_view text);

@@ -64,7 +64,8 @@ void PZAdsChannel_AdMob::Show(EKXAdsType adsTiming, EPZAdsType adsType, ResultCa
 
 void PZAdsChannel_AdMob::ShowBanner() {
   if (!bannerView_) {
-    bannerView_ = network_->CreateBanner(UnitIds().banner, kBannerSize, BannerPosition::BottomCenter);
+    bannerView_ =
+        network_->CreateBanner(UnitIds().banner, kBannerSize, BannerPosition::BottomCenter);
   }
   Note("Loading banner ad.");
   bannerView_->LoadAd();
@@ -119,7 +120,8 @@ void PZAdsChannel_AdMob::ShowInterstitial() {
     ReportRevenue(paid, "AdMobInterstitial");
   });
   interstitialAd_->onClosed.Subscribe(this, [this] { CallOnResult(EPZAdsResult::Success); });
-  interstitialAd_->onFailedToOpen.Subscribe(this, [this](const std::string&) { CallOnResult(EPZAdsResult::Fail); });
+  interstitialAd_->onFailedToOpen.Subscribe(
+      this, [this](const std::string&) { CallOnResult(EPZAdsResult::Fail); });
   interstitialAd_->Show({});
 }
 
@@ -149,7 +151,8 @@ void PZAdsChannel_AdMob::OnRewardedClosed() {
   LoadRewarded();
 }
 
-void PZAdsChannel_AdMob::ReportRevenue(const AdPaidValue& paid, const std::string& sourceName) const {
+void PZAdsChannel_AdMob::ReportRevenue(const AdPaidValue& paid,
+                                       const std::string& sourceName) const {
   if (!lastAdsTypeCache_ || !lastTpAdsTypeCache_ || EnumName(*lastTpAdsTypeCache_).empty()) return;
   PZManager::adjust().SendAdPaidEvent(paid, sourceName);
 }

@@ -1,9 +1,8 @@
 #pragma once
 
+#include <QObject>
 #include <memory>
 #include <optional>
-
-#include <QObject>
 
 #include "app/services/ads_channel.h"
 #include "platform/device/ads/ad_network.h"

@@ -11,7 +11,9 @@
 namespace PZ {
 namespace {
 
-void Note(std::string_view text, std::string_view detail = {}) { Log::Info("[Ads][Qorv] {}{}", text, detail); }
+void Note(std::string_view text, std::string_view detail = {}) {
+  Log::Info("[Ads][Qorv] {}{}", text, detail);
+}
 
 const Deployment::AdUnits& PlacementIds() { return Device::Get().deployment().qorvPlacements; }
 
@@ -40,7 +42,8 @@ void PZAdsChannel_Qorv::Show(EKXAdsType, EPZAdsType adsType, ResultCallback onRe
   onResult_ = std::move(onResult);
   if (EnumName(adsType).empty()) return CallOnResult(EPZAdsResult::Fail);
 
-  const std::string& placementId = adsType == EPZAdsType::Rewarded ? PlacementIds().rewarded : PlacementIds().interstitial;
+  const std::string& placementId =
+      adsType == EPZAdsType::Rewarded ? PlacementIds().rewarded : PlacementIds().interstitial;
   if (IsReady(adsType)) return network_->Show(placementId);
   network_->Load(placementId);
   CallOnResult(EPZAdsResult::Fail);
@@ -76,8 +79,10 @@ void PZAdsChannel_Qorv::OnShowFailure(const std::string& placementId) {
   Reload(placementId);
 }
 
-void PZAdsChannel_Qorv::OnShowComplete(const std::string& placementId, PlacementAdNetwork::ShowState state) {
-  CallOnResult(state == PlacementAdNetwork::ShowState::Completed ? EPZAdsResult::Success : EPZAdsResult::Fail);
+void PZAdsChannel_Qorv::OnShowComplete(const std::string& placementId,
+                                       PlacementAdNetwork::ShowState state) {
+  CallOnResult(state == PlacementAdNetwork::ShowState::Completed ? EPZAdsResult::Success
+                                                                 : EPZAdsResult::Fail);
   Reload(placementId);
 }
 
@@ -94,7 +99,8 @@ void PZAdsChannel_Qorv::SetLoaded(const std::string& placementId, bool isLoaded)
 void PZAdsChannel_Qorv::CallOnResult(EPZAdsResult result) {
   Note("CallOnResult : ", EnumName(result));
   if (ResultCallback onResult = std::exchange(onResult_, nullptr)) {
-    PZManager::threadSafe().RunOnMainThread(&PZManager::ads(), std::bind_front(std::move(onResult), result));
+    PZManager::threadSafe().RunOnMainThread(&PZManager::ads(),
+                                            std::bind_front(std::move(onResult), result));
   }
   Note("clearing callback");
 }

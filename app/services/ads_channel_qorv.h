@@ -12,7 +12,8 @@ namespace PZ {
 // arrive through the main-thread queue, and a Show is refused while another's is pending.
 class PZAdsChannel_Qorv final : public PZAdsChannelInterface, private PlacementAdNetwork::Listener {
  public:
-  explicit PZAdsChannel_Qorv(std::unique_ptr<PlacementAdNetwork> network) : network_(std::move(network)) {}
+  explicit PZAdsChannel_Qorv(std::unique_ptr<PlacementAdNetwork> network)
+      : network_(std::move(network)) {}
 
   void Init() override;
   bool IsInitialized() const override { return initialized_; }

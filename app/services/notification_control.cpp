@@ -9,7 +9,8 @@
 
 namespace PZ {
 
-PZNotificationControl::PZNotificationControl(std::unique_ptr<NotificationCenter> center, std::unique_ptr<PushClient> push)
+PZNotificationControl::PZNotificationControl(std::unique_ptr<NotificationCenter> center,
+                                             std::unique_ptr<PushClient> push)
     : center_(std::move(center)), push_(std::move(push)) {}
 
 bool PZNotificationControl::useNotification() {
@@ -60,10 +61,12 @@ void PZNotificationControl::ScheduleNotificationsAll() {
   }
 }
 
-void PZNotificationControl::ScheduleDailyNotification(const std::string& title, const std::string& body, int dailyHour) {
+void PZNotificationControl::ScheduleDailyNotification(const std::string& title,
+                                                      const std::string& body, int dailyHour) {
   const PZConfigTable::Notification& window = PZManager::table().config().notification;
   if (!useNotification() || dailyHour < window.startHour || dailyHour >= window.endHour) return;
-  const QDate today = QDateTime::fromSecsSinceEpoch(std::chrono::system_clock::to_time_t(Time::UtcNow())).date();
+  const QDate today =
+      QDateTime::fromSecsSinceEpoch(std::chrono::system_clock::to_time_t(Time::UtcNow())).date();
   center_->ScheduleDaily({.title = title, .body = body}, QDateTime(today, QTime(dailyHour, 0)));
 }
 

@@ -21,7 +21,8 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Deployment::Links, supportMail, 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Deployment::AdUnits, banner, interstitial, rewarded)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Deployment::Attribution, appToken, eventTokens)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Deployment, cdnHost, caFile, environment, platform,
-                                                links, adUnits, qorvGameId, qorvPlacements, attribution)
+                                                links, adUnits, qorvGameId, qorvPlacements,
+                                                attribution)
 
 Deployment Deployment::Load(const std::filesystem::path& file) {
   try {

@@ -4,9 +4,11 @@
 
 namespace PZ {
 
-void LocalNotificationCenter::ScheduleDaily(const Notification& notification, const QDateTime& firstTime) {
+void LocalNotificationCenter::ScheduleDaily(const Notification& notification,
+                                            const QDateTime& firstTime) {
   scheduled_.push_back({notification, firstTime});
-  Log::Debug("[Notification] daily at {}: {}", firstTime.toString(u"HH:mm").toStdString(), notification.title);
+  Log::Debug("[Notification] daily at {}: {}", firstTime.toString(u"HH:mm").toStdString(),
+             notification.title);
 }
 
 void LocalNotificationCenter::CancelAll() {

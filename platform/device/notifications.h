@@ -1,10 +1,9 @@
 #pragma once
 
+#include <QDateTime>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <QDateTime>
 
 namespace PZ {
 

@@ -1,9 +1,9 @@
 #include "platform/device/player_authentication.h"
 
-#include <array>
-
 #include <QCryptographicHash>
 #include <QRandomGenerator>
+#include <array>
+
 #include <fmt/format.h>
 
 namespace PZ {
@@ -31,7 +31,8 @@ Routine LocalPlayerAuthentication::Initialize() {
 
 Routine LocalPlayerAuthentication::SignInAnonymously() {
   co_await UntilReady();
-  if (!store_.Has(kSessionKey) || store_.Get(kSessionKey) == "") store_.Set(kSessionKey, NewSecret());
+  if (!store_.Has(kSessionKey) || store_.Get(kSessionKey) == "")
+    store_.Set(kSessionKey, NewSecret());
   // Read back, since a player whom the device does not remember would lose all at the next start.
   FinishSignIn(store_.Get(kSessionKey).value_or(""), "The identity cannot be stored or read.");
 }

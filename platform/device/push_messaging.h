@@ -10,7 +10,8 @@
 
 namespace PZ {
 
-PZ_ENUM(PushDependencyStatus, Available, UnavailableDisabled, UnavailableUpdateRequired, UnavailableOther)
+PZ_ENUM(PushDependencyStatus, Available, UnavailableDisabled, UnavailableUpdateRequired,
+        UnavailableOther)
 
 // The client of a push-message service. Any thread may call it.
 class PushClient {

@@ -1,11 +1,11 @@
 #include "platform/device/web_request.h"
 
+#include <QSaveFile>
+#include <QUrl>
 #include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 
-#include <QSaveFile>
-#include <QUrl>
 #include <fmt/core.h>
 
 #include "platform/device/device.h"
@@ -39,7 +39,8 @@ void SendUntilAnswered(HttpsClient& client, HttpsClient::Request request) {
 }
 
 float ShareOf(const HttpResponse& response, std::size_t received) {
-  const double size = std::atof(std::string(response.headers.Get("content-length").value_or("")).c_str());
+  const double size =
+      std::atof(std::string(response.headers.Get("content-length").value_or("")).c_str());
   return size > 0 ? static_cast<float>(std::min(1.0, received / size)) : 0;
 }
 

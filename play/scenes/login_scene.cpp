@@ -103,7 +103,8 @@ Routine PZLoginScene::DoFollowSignIn() {
 }
 
 void PZLoginScene::AskForTermsAgreement() {
-  auto* const popup = PZManager::popup().Open<PZUITermsAgreementPopup>(EPZPopupType::TermsAgreement);
+  auto* const popup =
+      PZManager::popup().Open<PZUITermsAgreementPopup>(EPZPopupType::TermsAgreement);
   if (!popup) return;
   const auto onReply = WhileAlive(this, [this](const auto& reply) {
     if (reply.result() == Plovik::RESULT_TYPES_SUCCEEDED) Connect();
@@ -115,14 +116,15 @@ void PZLoginScene::AskForTermsAgreement() {
 
 void PZLoginScene::Connect() {
   PZManager::sound().PlayEffect(EPZEffectSound::Connect);
-  PZManager::network().playerManagementService()->EnterGame(WhileAlive(this, [this](const Plovik::EnterGameRep& reply) {
-    if (reply.result() == Plovik::RESULT_TYPES_SUCCEEDED) {
-      PZManager::cdnConfig().StartToCheckUpdate();
-      PZManager::scene().Load(EPZSceneType::Lobby);
-    } else {
-      ui_->SetConnectButton([this] { Connect(); });
-    }
-  }));
+  PZManager::network().playerManagementService()->EnterGame(
+      WhileAlive(this, [this](const Plovik::EnterGameRep& reply) {
+        if (reply.result() == Plovik::RESULT_TYPES_SUCCEEDED) {
+          PZManager::cdnConfig().StartToCheckUpdate();
+          PZManager::scene().Load(EPZSceneType::Lobby);
+        } else {
+          ui_->SetConnectButton([this] { Connect(); });
+        }
+      }));
 }
 
 void PZLoginScene::ShowMaintenanceAnnouncementPopup(std::string_view body) {

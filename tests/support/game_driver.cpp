@@ -7,9 +7,11 @@
 #include <stdexcept>
 #include <thread>
 
+#include "app/core/curl.h"
 #include "app/core/manager.h"
 #include "app/core/scene_control.h"
 #include "app/core/ui_popup.h"
+#include "app/online/network_control.h"
 #include "platform/engine/game_window.h"
 
 // The font library keeps a few things until the process ends.
@@ -22,6 +24,7 @@ namespace {
 
 constexpr QSize kWindowSize{540, 960};
 constexpr std::chrono::seconds kPatience{30};
+constexpr std::chrono::milliseconds kFrameWhileOnTheWire{3};
 
 // One for the whole process, as Qt wants it.
 void EnsureApplication() {
@@ -38,6 +41,11 @@ void EnsureApplication() {
   (void)application;
 }
 
+bool IsOnTheWire() {
+  const auto* const network = PZManager::Find<PZNetworkControl>();
+  return (network && network->HasAnyRunningCall()) || FindObject<PZCurl>();
+}
+
 QPointingDevice* TouchScreen() {
   static QPointingDevice* const device = QTest::createTouchDevice();
   return device;
@@ -47,6 +55,7 @@ QPointingDevice* TouchScreen() {
 
 GameDriver::GameDriver() {
   EnsureApplication();
+  options.config.sceneAttributes.erase(EPZSceneType::Startup);
   options.dataDir = dataDir_.path().toStdString();
   options.wallClock = [this, start = std::chrono::system_clock::now()] {
     return start + std::chrono::nanoseconds(utcAhead_);
@@ -91,6 +100,8 @@ void GameDriver::StepUntil(const std::function<bool()>& condition, std::string_v
       throw std::runtime_error(fmt::format("Waited in vain for {}.", what));
     }
     Step();
+    // The frames would otherwise outrun a request by minutes, and trip the game's time-outs.
+    if (IsOnTheWire()) std::this_thread::sleep_for(kFrameWhileOnTheWire);
     std::this_thread::yield();
   }
 }

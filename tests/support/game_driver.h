@@ -19,7 +19,7 @@ namespace PZ {
 class PZUIPopup;
 
 // Runs the game without a display in a window of 540 x 960, a frame at a time, and plays it through
-// real input events. Points are on the canvas.
+// real input events. Points are on the canvas. It stays on the start-up scene; OnlineGame goes on.
 //
 // The test fails at the end for every warning or error in the log that it has not allowed.
 class GameDriver {

@@ -1,8 +1,7 @@
 #include "app/game/tables/config_manager.h"
 
-#include <algorithm>
-
 #include <QString>
+#include <algorithm>
 
 #include "app/game/tables/dto_extensions.h"
 #include "app/game/tables/model_extensions.h"
@@ -40,7 +39,8 @@ Handle<Row> FirstWithId(const Handles<Row>& rows, int id) {
 
 bool PZConfigManager::LessIgnoringCase::operator()(const std::string& left,
                                                    const std::string& right) const {
-  return QString::fromStdString(left).compare(QString::fromStdString(right), Qt::CaseInsensitive) < 0;
+  return QString::fromStdString(left).compare(QString::fromStdString(right), Qt::CaseInsensitive) <
+         0;
 }
 
 void PZConfigManager::Reload(const Plovik::ConfigDto& dto) {
@@ -53,14 +53,17 @@ void PZConfigManager::Reload(const Plovik::ConfigDto& dto) {
   const auto upgrades = Convert(dto.tiklo_upgrade_template_list());
   const auto hintCosts = Convert(dto.hint_cost_template_list());
   const auto loadProducts = [&] {
-    shopProductTemplatesByProductId_.Replace("product", Convert(dto.shop_product_template_list(), *this));
+    shopProductTemplatesByProductId_.Replace("product",
+                                             Convert(dto.shop_product_template_list(), *this));
   };
 
   achievementTemplatesById_.Replace("achievement", Convert(dto.achievement_template_list()));
   currencyTemplates_ = ReadOnly(Convert(dto.currency_template_list()));
   incomeTemplatesById_.Replace("income", Convert(dto.income_template_list()));
-  playerLevelExpTemplatesByLevel_.Replace("player level", Convert(dto.player_level_exp_template_list()));
-  restrictedNicknames_ = Nicknames(dto.restricted_nickname_list().begin(), dto.restricted_nickname_list().end());
+  playerLevelExpTemplatesByLevel_.Replace("player level",
+                                          Convert(dto.player_level_exp_template_list()));
+  restrictedNicknames_ =
+      Nicknames(dto.restricted_nickname_list().begin(), dto.restricted_nickname_list().end());
   loadProducts();
   stageTemplates_ = ReadOnly(stages);
   stageEndPlayRewardsById_.Replace("stage reward", rewards);
@@ -96,7 +99,8 @@ Handle<Models::IncomeTemplate> PZConfigManager::GetIncomeTemplateById(int id) co
   return incomeTemplatesById_.Find(id);
 }
 
-Handle<Models::PlayerLevelExpTemplate> PZConfigManager::GetPlayerLevelExpTemplateByLevel(int level) const {
+Handle<Models::PlayerLevelExpTemplate> PZConfigManager::GetPlayerLevelExpTemplateByLevel(
+    int level) const {
   return playerLevelExpTemplatesByLevel_.Find(level);
 }
 
@@ -108,7 +112,8 @@ bool PZConfigManager::IsRestrictedNickname(const std::string& nickname) const {
   return restrictedNicknames_.contains(nickname);
 }
 
-Handle<Models::ShopProductTemplate> PZConfigManager::GetShopProductTemplateByProductId(const std::string& productId) const {
+Handle<Models::ShopProductTemplate> PZConfigManager::GetShopProductTemplateByProductId(
+    const std::string& productId) const {
   return shopProductTemplatesByProductId_.Find(productId);
 }
 
@@ -132,7 +137,8 @@ Handle<Models::TicketTemplate> PZConfigManager::GetTicketTemplateById(int id) co
   return ticketTemplatesById_.Find(id);
 }
 
-Handle<Models::StageEndPlayRewardTemplate> PZConfigManager::GetStageEndPlayRewardSetById(int id) const {
+Handle<Models::StageEndPlayRewardTemplate> PZConfigManager::GetStageEndPlayRewardSetById(
+    int id) const {
   return stageEndPlayRewardsById_.Find(id);
 }
 
@@ -140,15 +146,18 @@ Handle<Models::RouletteTemplate> PZConfigManager::GetRouletteById(int id) const 
   return roulettesById_.Find(id);
 }
 
-Handle<Models::TikloUpgradeTemplate> PZConfigManager::GetTikloUpgradeTemplateByLevel(int level) const {
+Handle<Models::TikloUpgradeTemplate> PZConfigManager::GetTikloUpgradeTemplateByLevel(
+    int level) const {
   return tikloUpgradeTemplateByLevel_.Find(level);
 }
 
 Handle<Models::HintCostTemplate> PZConfigManager::GetHintCostTemplateByStepIdx(int stepIdx) const {
-  return stepIdx >= 0 && stepIdx < std::ssize(hintCostTemplates_) ? hintCostTemplates_[stepIdx] : nullptr;
+  return stepIdx >= 0 && stepIdx < std::ssize(hintCostTemplates_) ? hintCostTemplates_[stepIdx]
+                                                                  : nullptr;
 }
 
-Handles<Models::StageRewardTemplate> PZConfigManager::GetStageRewardTemplatesByStageType(Plovik::MainStageTypes) const {
+Handles<Models::StageRewardTemplate> PZConfigManager::GetStageRewardTemplatesByStageType(
+    Plovik::MainStageTypes) const {
   return {};
 }
 

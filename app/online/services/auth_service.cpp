@@ -7,34 +7,48 @@
 
 namespace PZ {
 
-void PZAuthService::SignInWithGuestMode(bool isAgreedToTerms, ReplyCallback<Plovik::SignInWithGuestModeRep> callback) {
+void PZAuthService::SignInWithGuestMode(bool isAgreedToTerms,
+                                        ReplyCallback<Plovik::SignInWithGuestModeRep> callback) {
   Plovik::SignInWithGuestModeReq request;
   request.set_guest_session_id(Device::Get().UniqueIdentifier());
   request.set_is_agreed_to_terms(isAgreedToTerms);
   request.set_device_id(request.guest_session_id());
-  PZManager::network().Request(service_, &Client::SignInWithGuestModeAsync, request, std::move(callback), /*shouldWait=*/true);
+  PZManager::network().Request(service_, &Client::SignInWithGuestModeAsync, request,
+                               std::move(callback), /*shouldWait=*/true);
 }
 
-void PZAuthService::SignInWithQorvAuthentication(bool isAgreedToTerms, ReplyCallback<Plovik::SignInWithQorvAuthenticationRep> callback) {
+void PZAuthService::SignInWithQorvAuthentication(
+    bool isAgreedToTerms, ReplyCallback<Plovik::SignInWithQorvAuthenticationRep> callback) {
   Plovik::SignInWithQorvAuthenticationReq request;
   request.set_id_token(Device::Get().playerAuthentication->AccessToken());
   request.set_is_agreed_to_terms(isAgreedToTerms);
   request.set_device_id(Device::Get().UniqueIdentifier());
-  PZManager::network().Request(service_, &Client::SignInWithQorvAuthenticationAsync, request, std::move(callback), /*shouldWait=*/true);
+  PZManager::network().Request(service_, &Client::SignInWithQorvAuthenticationAsync, request,
+                               std::move(callback), /*shouldWait=*/true);
 }
 
-void PZAuthService::RefreshAccessToken(const std::string& refreshToken, ReplyCallback<Plovik::RefreshAccessTokenRep> callback, FailureCallback onFailure) {
+void PZAuthService::RefreshAccessToken(const std::string& refreshToken,
+                                       ReplyCallback<Plovik::RefreshAccessTokenRep> callback,
+                                       FailureCallback onFailure) {
   Plovik::RefreshAccessTokenReq request;
   request.set_refresh_token(refreshToken);
-  PZManager::network().Request(service_, &Client::RefreshAccessTokenAsync, request, std::move(callback), /*shouldWait=*/false, std::move(onFailure));
+  PZManager::network().Request(service_, &Client::RefreshAccessTokenAsync, request,
+                               std::move(callback), /*shouldWait=*/false, std::move(onFailure));
 }
 
-void PZAuthService::DeleteAccount(ReplyCallback<Plovik::DeleteAccountRep> callback, FailureCallback onFailure) {
-  PZManager::network().Request(service_, &Client::DeleteAccountAsync, Plovik::DeleteAccountReq(), std::move(callback), /*shouldWait=*/false, std::move(onFailure));
+void PZAuthService::DeleteAccount(ReplyCallback<Plovik::DeleteAccountRep> callback,
+                                  FailureCallback onFailure) {
+  PZManager::network().Request(service_, &Client::DeleteAccountAsync, Plovik::DeleteAccountReq(),
+                               std::move(callback), /*shouldWait=*/false, std::move(onFailure));
 }
 
-void PZAuthService::GetAccountInfos(const std::string& /*guestIdToken*/, const std::string& /*platformIdToken*/, ReplyCallback<Plovik::GetAccountInfosRep> callback, FailureCallback onFailure) {
-  PZManager::network().Request(service_, &Client::GetAccountInfosAsync, Plovik::GetAccountInfosReq(), std::move(callback), /*shouldWait=*/false, std::move(onFailure));
+void PZAuthService::GetAccountInfos(const std::string& /*guestIdToken*/,
+                                    const std::string& /*platformIdToken*/,
+                                    ReplyCallback<Plovik::GetAccountInfosRep> callback,
+                                    FailureCallback onFailure) {
+  PZManager::network().Request(service_, &Client::GetAccountInfosAsync,
+                               Plovik::GetAccountInfosReq(), std::move(callback),
+                               /*shouldWait=*/false, std::move(onFailure));
 }
 
 }  // namespace PZ

@@ -6,18 +6,24 @@
 
 namespace PZ {
 
-void PZCharacterManagementService::EquipSkinItem(const PZSkin* skin, ReplyCallback<Plovik::EquipSkinItemRep> callback, FailureCallback onFailure) {
+void PZCharacterManagementService::EquipSkinItem(const PZSkin* skin,
+                                                 ReplyCallback<Plovik::EquipSkinItemRep> callback,
+                                                 FailureCallback onFailure) {
   if (!skin) return;
   Plovik::EquipSkinItemReq request;
   request.set_item_id(skin->id);
-  PZManager::network().Request(service_, &Client::EquipSkinItemAsync, request, std::move(callback), /*shouldWait=*/false, std::move(onFailure));
+  PZManager::network().Request(service_, &Client::EquipSkinItemAsync, request, std::move(callback),
+                               /*shouldWait=*/false, std::move(onFailure));
 }
 
-void PZCharacterManagementService::UnequipSkinItem(const PZSkin* skin, ReplyCallback<Plovik::UnequipSkinItemRep> callback, FailureCallback onFailure) {
+void PZCharacterManagementService::UnequipSkinItem(
+    const PZSkin* skin, ReplyCallback<Plovik::UnequipSkinItemRep> callback,
+    FailureCallback onFailure) {
   if (!skin) return;
   Plovik::UnequipSkinItemReq request;
   request.set_item_id(skin->id);
-  PZManager::network().Request(service_, &Client::UnequipSkinItemAsync, request, std::move(callback), /*shouldWait=*/false, std::move(onFailure));
+  PZManager::network().Request(service_, &Client::UnequipSkinItemAsync, request,
+                               std::move(callback), /*shouldWait=*/false, std::move(onFailure));
 }
 
 }  // namespace PZ

@@ -12,10 +12,13 @@ struct PZSkin;
 // The calls that dress the player's character. Without a skin nothing is sent.
 class PZCharacterManagementService {
  public:
-  explicit PZCharacterManagementService(std::shared_ptr<Plovik::Rpc::CallInvoker> channel) : service_(std::move(channel)) {}
+  explicit PZCharacterManagementService(std::shared_ptr<Plovik::Rpc::CallInvoker> channel)
+      : service_(std::move(channel)) {}
 
-  void EquipSkinItem(const PZSkin* skin, ReplyCallback<Plovik::EquipSkinItemRep> callback, FailureCallback onFailure = {});
-  void UnequipSkinItem(const PZSkin* skin, ReplyCallback<Plovik::UnequipSkinItemRep> callback, FailureCallback onFailure = {});
+  void EquipSkinItem(const PZSkin* skin, ReplyCallback<Plovik::EquipSkinItemRep> callback,
+                     FailureCallback onFailure = {});
+  void UnequipSkinItem(const PZSkin* skin, ReplyCallback<Plovik::UnequipSkinItemRep> callback,
+                       FailureCallback onFailure = {});
 
  private:
   using Client = Plovik::CharacterManagementService::CharacterManagementServiceClient;

@@ -40,7 +40,8 @@ void RegisterAndEnter(const Plovik::EnterGameRep& refusal, const EnterGameCallba
 }
 
 void OnEnterGame(const EnterGameCallback& callback, Plovik::EnterGameRep reply) {
-  if (reply.result() == Plovik::RESULT_TYPES_PLAYER_NOT_FOUND) return RegisterAndEnter(reply, callback);
+  if (reply.result() == Plovik::RESULT_TYPES_PLAYER_NOT_FOUND)
+    return RegisterAndEnter(reply, callback);
   if (reply.result() == Plovik::RESULT_TYPES_SUCCEEDED) {
     try {
       Apply(reply);
@@ -59,17 +60,24 @@ void PZPlayerManagementService::EnterGame(EnterGameCallback callback) {
   request.set_client_version(Device::ApplicationVersion());
   request.set_config_hash(PZManager::serverConfig().configHash());
   Log::Info("EnterGameReq.ConfigHash={}", request.config_hash());
-  PZManager::network().Request(service_, &Client::EnterGameAsync, request, std::bind_front(OnEnterGame, std::move(callback)), /*shouldWait=*/true);
+  PZManager::network().Request(service_, &Client::EnterGameAsync, request,
+                               std::bind_front(OnEnterGame, std::move(callback)),
+                               /*shouldWait=*/true);
 }
 
-void PZPlayerManagementService::RegisterPlayer(ReplyCallback<Plovik::RegisterPlayerRep> callback, FailureCallback onFailure) {
-  PZManager::network().Request(service_, &Client::RegisterPlayerAsync, Plovik::RegisterPlayerReq(), std::move(callback), /*shouldWait=*/false, std::move(onFailure));
+void PZPlayerManagementService::RegisterPlayer(ReplyCallback<Plovik::RegisterPlayerRep> callback,
+                                               FailureCallback onFailure) {
+  PZManager::network().Request(service_, &Client::RegisterPlayerAsync, Plovik::RegisterPlayerReq(),
+                               std::move(callback), /*shouldWait=*/false, std::move(onFailure));
 }
 
-void PZPlayerManagementService::IsPlayerNicknameAvailable(const std::string& newNickname, ReplyCallback<Plovik::IsPlayerNicknameAvailableRep> callback, FailureCallback onFailure) {
+void PZPlayerManagementService::IsPlayerNicknameAvailable(
+    const std::string& newNickname, ReplyCallback<Plovik::IsPlayerNicknameAvailableRep> callback,
+    FailureCallback onFailure) {
   Plovik::IsPlayerNicknameAvailableReq request;
   request.set_nickname(newNickname);
-  PZManager::network().Request(service_, &Client::IsPlayerNicknameAvailableAsync, request, std::move(callback), /*shouldWait=*/false, std::move(onFailure));
+  PZManager::network().Request(service_, &Client::IsPlayerNicknameAvailableAsync, request,
+                               std::move(callback), /*shouldWait=*/false, std::move(onFailure));
 }
 
 }  // namespace PZ

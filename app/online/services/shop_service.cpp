@@ -5,22 +5,31 @@
 
 namespace PZ {
 
-void PZShopService::BuyShopItem(const std::string& productId, ReplyCallback<Plovik::BuyShopItemRep> callback, FailureCallback onFailure) {
+void PZShopService::BuyShopItem(const std::string& productId,
+                                ReplyCallback<Plovik::BuyShopItemRep> callback,
+                                FailureCallback onFailure) {
   Plovik::BuyShopItemReq request;
   request.set_product_id(productId);
-  PZManager::network().Request(service_, &Client::BuyShopItemAsync, request, std::move(callback), /*shouldWait=*/false, std::move(onFailure));
+  PZManager::network().Request(service_, &Client::BuyShopItemAsync, request, std::move(callback),
+                               /*shouldWait=*/false, std::move(onFailure));
 }
 
-void PZShopService::ClaimAdReward(const std::string& productId, ReplyCallback<Plovik::ClaimAdRewardRep> callback, FailureCallback onFailure) {
+void PZShopService::ClaimAdReward(const std::string& productId,
+                                  ReplyCallback<Plovik::ClaimAdRewardRep> callback,
+                                  FailureCallback onFailure) {
   Plovik::ClaimAdRewardReq request;
   request.set_product_id(productId);
-  PZManager::network().Request(service_, &Client::ClaimAdRewardAsync, request, std::move(callback), /*shouldWait=*/false, std::move(onFailure));
+  PZManager::network().Request(service_, &Client::ClaimAdRewardAsync, request, std::move(callback),
+                               /*shouldWait=*/false, std::move(onFailure));
 }
 
-void PZShopService::ChangePlayerNickname(const std::string& newNickname, ReplyCallback<Plovik::ChangePlayerNicknameRep> callback, FailureCallback onFailure) {
+void PZShopService::ChangePlayerNickname(const std::string& newNickname,
+                                         ReplyCallback<Plovik::ChangePlayerNicknameRep> callback,
+                                         FailureCallback onFailure) {
   Plovik::ChangePlayerNicknameReq request;
   request.set_new_nickname(newNickname);
-  PZManager::network().Request(service_, &Client::ChangePlayerNicknameAsync, request, std::move(callback), /*shouldWait=*/false, std::move(onFailure));
+  PZManager::network().Request(service_, &Client::ChangePlayerNicknameAsync, request,
+                               std::move(callback), /*shouldWait=*/false, std::move(onFailure));
 }
 
 }  // namespace PZ

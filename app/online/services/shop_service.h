@@ -11,11 +11,16 @@ namespace PZ {
 // The calls that buy something.
 class PZShopService {
  public:
-  explicit PZShopService(std::shared_ptr<Plovik::Rpc::CallInvoker> channel) : service_(std::move(channel)) {}
+  explicit PZShopService(std::shared_ptr<Plovik::Rpc::CallInvoker> channel)
+      : service_(std::move(channel)) {}
 
-  void BuyShopItem(const std::string& productId, ReplyCallback<Plovik::BuyShopItemRep> callback, FailureCallback onFailure = {});
-  void ClaimAdReward(const std::string& productId, ReplyCallback<Plovik::ClaimAdRewardRep> callback, FailureCallback onFailure = {});
-  void ChangePlayerNickname(const std::string& newNickname, ReplyCallback<Plovik::ChangePlayerNicknameRep> callback, FailureCallback onFailure = {});
+  void BuyShopItem(const std::string& productId, ReplyCallback<Plovik::BuyShopItemRep> callback,
+                   FailureCallback onFailure = {});
+  void ClaimAdReward(const std::string& productId, ReplyCallback<Plovik::ClaimAdRewardRep> callback,
+                     FailureCallback onFailure = {});
+  void ChangePlayerNickname(const std::string& newNickname,
+                            ReplyCallback<Plovik::ChangePlayerNicknameRep> callback,
+                            FailureCallback onFailure = {});
 
  private:
   using Client = Plovik::ShopService::ShopServiceClient;

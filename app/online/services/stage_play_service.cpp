@@ -8,16 +8,21 @@
 namespace PZ {
 
 void PZStagePlayService::StartMainPlay(ReplyCallback<Plovik::StartMainPlayRep> callback) {
-  PZManager::network().Request(service_, &Client::StartMainPlayAsync, Plovik::StartMainPlayReq(), std::move(callback), /*shouldWait=*/true);
+  PZManager::network().Request(service_, &Client::StartMainPlayAsync, Plovik::StartMainPlayReq(),
+                               std::move(callback), /*shouldWait=*/true);
 }
 
-void PZStagePlayService::EndMainPlay(const PZPuzzlePlayRecord& playRecord, ReplyCallback<Plovik::EndMainPlayRep> callback) {
+void PZStagePlayService::EndMainPlay(const PZPuzzlePlayRecord& playRecord,
+                                     ReplyCallback<Plovik::EndMainPlayRep> callback) {
   Plovik::EndMainPlayReq request;
   *request.mutable_play_info() = playRecord.ToPuzzlePlayInfoDto();
-  PZManager::network().Request(service_, &Client::EndMainPlayAsync, request, std::move(callback), /*shouldWait=*/true);
+  PZManager::network().Request(service_, &Client::EndMainPlayAsync, request, std::move(callback),
+                               /*shouldWait=*/true);
 }
 
-void PZStagePlayService::ClaimMainPlayRouletteReward(std::shared_ptr<PZPuzzlePlayRecord> playRecord, int roulettePocketIndex, bool isJackpot, bool withAds, ClaimCallback callback) {
+void PZStagePlayService::ClaimMainPlayRouletteReward(std::shared_ptr<PZPuzzlePlayRecord> playRecord,
+                                                     int roulettePocketIndex, bool isJackpot,
+                                                     bool withAds, ClaimCallback callback) {
   if (!playRecord) return;
   Plovik::ClaimMainPlayRouletteRewardReq request;
   request.set_puzzle_play_record_id(playRecord->id);
@@ -26,24 +31,30 @@ void PZStagePlayService::ClaimMainPlayRouletteReward(std::shared_ptr<PZPuzzlePla
   request.set_with_ads(withAds);
   Log::Info("ClaimMainPlayRouletteRewardReq\n{}", Plovik::ToString(request));
 
-  auto onReply = [playRecord = std::move(playRecord), isJackpot, callback = std::move(callback)](const auto& reply) {
+  auto onReply = [playRecord = std::move(playRecord), isJackpot,
+                  callback = std::move(callback)](const auto& reply) {
     Log::Info("ClaimMainPlayRouletteRewardRep\n{}", Plovik::ToString(reply));
     if (callback) callback(reply, playRecord, isJackpot);
   };
-  PZManager::network().Request(service_, &Client::ClaimMainPlayRouletteRewardAsync, request, std::move(onReply), /*shouldWait=*/true);
+  PZManager::network().Request(service_, &Client::ClaimMainPlayRouletteRewardAsync, request,
+                               std::move(onReply), /*shouldWait=*/true);
 }
 
-void PZStagePlayService::GetMainPlayPuzzleHint(const PZPuzzlePlayRecord* playRecord, bool withAd, ReplyCallback<Plovik::GetMainPlayPuzzleHintRep> callback, FailureCallback onFailure) {
+void PZStagePlayService::GetMainPlayPuzzleHint(
+    const PZPuzzlePlayRecord* playRecord, bool withAd,
+    ReplyCallback<Plovik::GetMainPlayPuzzleHintRep> callback, FailureCallback onFailure) {
   if (!playRecord) return;
   Plovik::GetMainPlayPuzzleHintReq request;
   request.set_puzzle_play_record_id(playRecord->id);
   request.set_with_ads(withAd);
   request.set_num_received_hints(playRecord->hintContext ? playRecord->hintContext->numHints() : 0);
-  PZManager::network().Request(service_, &Client::GetMainPlayPuzzleHintAsync, request, std::move(callback), /*shouldWait=*/false, std::move(onFailure));
+  PZManager::network().Request(service_, &Client::GetMainPlayPuzzleHintAsync, request,
+                               std::move(callback), /*shouldWait=*/false, std::move(onFailure));
 }
 
 void PZStagePlayService::GetMainPlayReplay() {
-  PZManager::network().Request(service_, &Client::GetMainPlayReplayAsync, Plovik::GetMainPlayReplayReq(), {}, /*shouldWait=*/false);
+  PZManager::network().Request(service_, &Client::GetMainPlayReplayAsync,
+                               Plovik::GetMainPlayReplayReq(), {}, /*shouldWait=*/false);
 }
 
 }  // namespace PZ

@@ -12,15 +12,23 @@ class PZPuzzlePlayRecord;
 // The calls of a main play, from its start to its roulette.
 class PZStagePlayService {
  public:
-  explicit PZStagePlayService(std::shared_ptr<Plovik::Rpc::CallInvoker> channel) : service_(std::move(channel)) {}
+  explicit PZStagePlayService(std::shared_ptr<Plovik::Rpc::CallInvoker> channel)
+      : service_(std::move(channel)) {}
 
-  using ClaimCallback = std::function<void(const Plovik::ClaimMainPlayRouletteRewardRep&, const std::shared_ptr<PZPuzzlePlayRecord>& playRecord, bool isJackpot)>;
+  using ClaimCallback =
+      std::function<void(const Plovik::ClaimMainPlayRouletteRewardRep&,
+                         const std::shared_ptr<PZPuzzlePlayRecord>& playRecord, bool isJackpot)>;
 
   void StartMainPlay(ReplyCallback<Plovik::StartMainPlayRep> callback);
-  void EndMainPlay(const PZPuzzlePlayRecord& playRecord, ReplyCallback<Plovik::EndMainPlayRep> callback);
+  void EndMainPlay(const PZPuzzlePlayRecord& playRecord,
+                   ReplyCallback<Plovik::EndMainPlayRep> callback);
   // Without a play record these two send nothing.
-  void ClaimMainPlayRouletteReward(std::shared_ptr<PZPuzzlePlayRecord> playRecord, int roulettePocketIndex, bool isJackpot, bool withAds, ClaimCallback callback);
-  void GetMainPlayPuzzleHint(const PZPuzzlePlayRecord* playRecord, bool withAd, ReplyCallback<Plovik::GetMainPlayPuzzleHintRep> callback, FailureCallback onFailure = {});
+  void ClaimMainPlayRouletteReward(std::shared_ptr<PZPuzzlePlayRecord> playRecord,
+                                   int roulettePocketIndex, bool isJackpot, bool withAds,
+                                   ClaimCallback callback);
+  void GetMainPlayPuzzleHint(const PZPuzzlePlayRecord* playRecord, bool withAd,
+                             ReplyCallback<Plovik::GetMainPlayPuzzleHintRep> callback,
+                             FailureCallback onFailure = {});
   // Tells the back end that a replay is being watched; the reply is of no use here.
   void GetMainPlayReplay();
 

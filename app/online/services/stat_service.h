@@ -9,7 +9,8 @@ namespace PZ {
 // Holds the statistics client. The game makes none of its calls.
 class PZStatService {
  public:
-  explicit PZStatService(std::shared_ptr<Plovik::Rpc::CallInvoker> channel) : service_(std::move(channel)) {}
+  explicit PZStatService(std::shared_ptr<Plovik::Rpc::CallInvoker> channel)
+      : service_(std::move(channel)) {}
 
  private:
   Plovik::StatService::StatServiceClient service_;

@@ -1,11 +1,10 @@
 #pragma once
 
+#include <QSize>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
-
-#include <QSize>
 
 #include "platform/engine/event.h"
 

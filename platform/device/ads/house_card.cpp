@@ -1,8 +1,7 @@
 #include "platform/device/ads/house_card.h"
 
-#include <utility>
-
 #include <QQuickWindow>
+#include <utility>
 
 namespace PZ {
 

@@ -19,9 +19,12 @@ void HousePlacementAdNetwork::Load(const std::string& placementId) {
   const auto onDone = [this, placementId](std::shared_ptr<FullScreenAd> ad, const std::string&) {
     if (!ad) return listener_->OnFailedToLoad(placementId);
     // The house card is paid for as it opens.
-    ad->onPaid.Subscribe(&house_, [=, this](const AdPaidValue&) { listener_->OnShowStart(placementId); });
-    ad->onFailedToOpen.Subscribe(&house_, [=, this](const std::string&) { listener_->OnShowFailure(placementId); });
-    ad->onClosed.Subscribe(&house_, [=, this] { listener_->OnShowComplete(placementId, ShowState::Completed); });
+    ad->onPaid.Subscribe(&house_,
+                         [=, this](const AdPaidValue&) { listener_->OnShowStart(placementId); });
+    ad->onFailedToOpen.Subscribe(
+        &house_, [=, this](const std::string&) { listener_->OnShowFailure(placementId); });
+    ad->onClosed.Subscribe(
+        &house_, [=, this] { listener_->OnShowComplete(placementId, ShowState::Completed); });
     loaded_[placementId] = std::move(ad);
     listener_->OnAdLoaded(placementId);
   };

@@ -1,9 +1,8 @@
 #include "play/ui/popups/terms_agreement_popup.h"
 
-#include <algorithm>
-
 #include <QGuiApplication>
 #include <QStyleHints>
+#include <algorithm>
 
 #include "app/core/localization_control.h"
 #include "app/core/manager.h"
@@ -34,7 +33,8 @@ void PZUITermsAgreementPopup::OnCreate() {
   closable = false;
   setFiltersChildMouseEvents(true);
   const Deployment::Links& links = Device::Get().deployment().links;
-  SetRichText(contentTmpText, PZManager::l10n().Localize("TermsPopupContent", {links.terms, links.privacy}));
+  SetRichText(contentTmpText,
+              PZManager::l10n().Localize("TermsPopupContent", {links.terms, links.privacy}));
 }
 
 void PZUITermsAgreementPopup::OnActivate() {

@@ -25,13 +25,27 @@ TEST(Income, PaysWholePeriodsUpToTheMaximum) {
     milliseconds consumed;
   } cases[] = {
       {.name = "the rest of a period carries over", .elapsed = 150s, .gain = 10, .consumed = 120s},
-      {.name = "what does not fit is lost", .elapsed = 150s, .room = 3, .gain = 3, .consumed = 120s},
+      {.name = "what does not fit is lost",
+       .elapsed = 150s,
+       .room = 3,
+       .gain = 3,
+       .consumed = 120s},
       {.name = "a full holding saves up", .elapsed = 600s, .room = 0, .gain = 0, .consumed = 0s},
       {.name = "too early", .elapsed = 59s, .gain = 0, .consumed = 0s},
       {.name = "the clock is behind", .elapsed = -600s, .gain = 0, .consumed = 0s},
       {.name = "no period", .period = 0s, .elapsed = 600s, .gain = 0, .consumed = 0s},
-      {.name = "beyond 32 bits", .payout = 1 << 20, .period = 1s, .elapsed = 2048s, .gain = 100, .consumed = 2048s},
-      {.name = "beyond 64 bits", .payout = INT_MAX, .period = 1ms, .elapsed = 9'000'000h, .gain = 100, .consumed = 9'000'000h},
+      {.name = "beyond 32 bits",
+       .payout = 1 << 20,
+       .period = 1s,
+       .elapsed = 2048s,
+       .gain = 100,
+       .consumed = 2048s},
+      {.name = "beyond 64 bits",
+       .payout = INT_MAX,
+       .period = 1ms,
+       .elapsed = 9'000'000h,
+       .gain = 100,
+       .consumed = 9'000'000h},
   };
   const auto now = std::chrono::sys_days(std::chrono::year(2030) / 1 / 1);
   for (const auto& test : cases) {
@@ -39,7 +53,9 @@ TEST(Income, PaysWholePeriodsUpToTheMaximum) {
     PZPlayerCurrency coins({.id = 1, .maxAmount = 7 + test.room});
     coins.ChangeAmount(7);
     const PZIncome::Date before = now - test.elapsed;
-    PZIncome income = {{.payoutPerPeriod = {coins.currencyTemplate(), test.payout}, .period = test.period}, before};
+    PZIncome income = {
+        {.payoutPerPeriod = {coins.currencyTemplate(), test.payout}, .period = test.period},
+        before};
 
     EXPECT_EQ(income.TryPayout(&coins, now), test.gain > 0);
     EXPECT_EQ(coins.amount(), 7 + test.gain);
@@ -67,7 +83,8 @@ TEST_F(Currencies, FollowTheBackEndAndTellOfEachChange) {
   Hold(1, 30);
   PZPlayerCurrency& coins = *currency().GetPlayerCurrency(kCoin);
   std::vector<std::pair<int, int>> changes;
-  coins.onAmountChanged.Subscribe(&currency(), [&](int from, int to) { changes.emplace_back(from, to); });
+  coins.onAmountChanged.Subscribe(&currency(),
+                                  [&](int from, int to) { changes.emplace_back(from, to); });
 
   EXPECT_TRUE(currency().CanAfford(std::nullopt));
   EXPECT_TRUE(currency().CanAfford(PZCurrency{coins.currencyTemplate(), -30}));
@@ -77,7 +94,10 @@ TEST_F(Currencies, FollowTheBackEndAndTellOfEachChange) {
   EXPECT_TRUE(coins.isMax());
   Hold(1, 12);
   game.log.Allow(R"(Cannot find any currency template: id="9")");
-  currency().AddToPlayer(Text<Plovik::ItemCollectionDto>("currencies { template_id: 9 value: 1 } currencies { template_id: 1 value: 3 }").currencies());
+  currency().AddToPlayer(
+      Text<Plovik::ItemCollectionDto>(
+          "currencies { template_id: 9 value: 1 } currencies { template_id: 1 value: 3 }")
+          .currencies());
   EXPECT_THAT(changes, ElementsAre(Pair(30, 12), Pair(12, 15)));
   EXPECT_EQ(game.log.Count("Cannot find"), 1);
   EXPECT_EQ(currency().GetPlayerCurrenciesAll().size(), 1U);
@@ -90,7 +110,8 @@ TEST_F(Currencies, IncomesPayAsTimePasses) {
 
   SetIncome(2, std::nullopt);
   SetIncome(1, Now() - 150);
-  EXPECT_EQ(coins.amount(), 10) << "the first pass runs at once, and an undated income pays nothing";
+  EXPECT_EQ(coins.amount(), 10)
+      << "the first pass runs at once, and an undated income pays nothing";
   const PZIncome* next = currency().GetFirstIncomeByCurrencyTemplateName(kCoin);
   EXPECT_EQ(next->incomeTemplate.id, 1);
   EXPECT_EQ(std::chrono::ceil<std::chrono::seconds>(next->GetTimeUntilPayout(Time::UtcNow())), 30s);
@@ -107,7 +128,9 @@ TEST_F(Currencies, IncomesPayAsTimePasses) {
 
 TEST_F(Currencies, GoalsAreThePricesOfTheBoxAndOfTheNextLevel) {
   for (const int id : {1, 2, 3}) Hold(id, id, 700);
-  const auto goal = [](std::string_view name) { return currency().GetPlayerCurrency(name)->GetGoalAmount(); };
+  const auto goal = [](std::string_view name) {
+    return currency().GetPlayerCurrency(name)->GetGoalAmount();
+  };
   EXPECT_EQ(goal(kCoin), 700);
   EXPECT_EQ(goal(kTikloParts), 30);
   EXPECT_EQ(goal(kClearData), 5);

@@ -10,7 +10,8 @@
 
 namespace PZ {
 
-// The game with every control and the small tables, kept on the start-up scene: it signs in nowhere.
+// The game with every control and the small tables, kept on the start-up scene: it signs in
+// nowhere.
 class OfflineGame : public testing::Test {
  protected:
   void SetUp() override {

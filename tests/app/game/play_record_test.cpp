@@ -30,7 +30,8 @@ TEST(Hints, EachEndsWhereThePlayersStraightRunDoes) {
       {"no player", "..?", "R", {}},
   };
   for (const auto& test : cases) {
-    EXPECT_EQ(PZHintContext(test.level, test.steps, 9).hintPositions(), test.positions) << test.name;
+    EXPECT_EQ(PZHintContext(test.level, test.steps, 9).hintPositions(), test.positions)
+        << test.name;
   }
 }
 
@@ -46,7 +47,8 @@ TEST(Hints, TheMarkerShowsOnlyOnTheHintedWay) {
 class PlayRecord : public OfflineGame {
  protected:
   static PZPuzzlePlayRecord OnStage(int stageTemplateId) {
-    return {77, stageTemplateId, Plovik::MAIN_STAGE_TYPES_NORMAL, PZPuzzle(Text<Plovik::PuzzleDto>("id: 5 map_data: '!.?'"))};
+    return {77, stageTemplateId, Plovik::MAIN_STAGE_TYPES_NORMAL,
+            PZPuzzle(Text<Plovik::PuzzleDto>("id: 5 map_data: '!.?'"))};
   }
 };
 
@@ -89,8 +91,9 @@ TEST_F(PlayRecord, CoinsAreTheGoalTheBonusAndTheStars) {
 TEST_F(PlayRecord, ReportsThePlayFromItsStartToItsEnd) {
   PZPuzzlePlayRecord left = OnStage(2);
   left.ExitPlay();
-  EXPECT_EQ(left.ToPuzzlePlayInfoDto(), Text<Plovik::PuzzlePlayInfoDto>(
-      "puzzle_id: 5 puzzle_play_record_id: 77 result: PUZZLE_PLAY_RESULT_TYPES_EXIT gained_items {}"))
+  EXPECT_EQ(left.ToPuzzlePlayInfoDto(),
+            Text<Plovik::PuzzlePlayInfoDto>("puzzle_id: 5 puzzle_play_record_id: 77 result: "
+                                            "PUZZLE_PLAY_RESULT_TYPES_EXIT gained_items {}"))
       << "coins are not known yet";
 
   for (const int id : {1, 2, 3}) Hold(id, 4);

@@ -7,17 +7,22 @@ namespace {
 using StoredTables = OfflineGame;
 
 TEST_F(StoredTables, AreThereAgainAfterARestart) {
-  EXPECT_TRUE(Device::Get().preferences().Get("Plovik.ConfigDto")->starts_with(R"({"Metadata":{"Hash":"small")"));
+  EXPECT_TRUE(Device::Get()
+                  .preferences()
+                  .Get("Plovik.ConfigDto")
+                  ->starts_with(R"({"Metadata":{"Hash":"small")"));
   Restart();
   EXPECT_EQ(PZManager::serverConfig().configHash(), "small");
-  EXPECT_EQ(PZManager::serverConfig().config().GetHintCostTemplateByStepIdx(0)->Price()[0].Value, -30);
+  EXPECT_EQ(PZManager::serverConfig().config().GetHintCostTemplateByStepIdx(0)->Price()[0].Value,
+            -30);
 }
 
 TEST_F(StoredTables, ADamagedRecordIsLoggedAndAsksForNewTables) {
   game.log.Allow("the stored game tables");
   int errors = 0;
-  for (const char* record : {"{\"Metadata\":", "[]", "{}",
-                             R"({"Metadata":{"Hash":"a"},"SkinTemplateList":[{"Id":5},{"Id":5}]})"}) {
+  for (const char* record :
+       {"{\"Metadata\":", "[]", "{}",
+        R"({"Metadata":{"Hash":"a"},"SkinTemplateList":[{"Id":5},{"Id":5}]})"}) {
     SCOPED_TRACE(record);
     Device::Get().preferences().Set("Plovik.ConfigDto", record);
     Restart();

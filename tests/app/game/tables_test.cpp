@@ -69,7 +69,8 @@ TEST(GameTables, PayoutsUseTheTicketsAndIncomesOfTheSameLoad) {
   const auto pass = tables.GetShopProductTemplateByProductId("PASS");
   ASSERT_THAT(pass->PayoutTickets, ElementsAre(ticket7));
   EXPECT_EQ(pass->PayoutTickets[0].Roles.at(1).Name, "quiet");
-  EXPECT_THAT(pass->PayoutIncomes, ElementsAre(Field(&Models::IncomeItem::PayoutCurrencyItem, CurrencyItem{1, 5})));
+  EXPECT_THAT(pass->PayoutIncomes,
+              ElementsAre(Field(&Models::IncomeItem::PayoutCurrencyItem, CurrencyItem{1, 5})));
   EXPECT_EQ(tables.GetPlayerTemplateById(1)->InitRating, 0) << "a row's 0 beats the default";
 }
 
@@ -84,7 +85,8 @@ TEST(GameTables, LookupsFollowTheOrderOfTheMessage) {
 
   using Skin = Models::SkinTemplate;
   EXPECT_EQ(tables.GetCurrencyTemplateById(1)->Name, "COIN");
-  EXPECT_THAT(tables.SkinTemplates(), ElementsAre(WithId<Skin>(9), WithId<Skin>(2), WithId<Skin>(5)));
+  EXPECT_THAT(tables.SkinTemplates(),
+              ElementsAre(WithId<Skin>(9), WithId<Skin>(2), WithId<Skin>(5)));
   EXPECT_EQ(tables.GetHintCostTemplateByStepIdx(1)->StepIdx, 7);
   EXPECT_FALSE(tables.GetHintCostTemplateByStepIdx(2));
   EXPECT_FALSE(tables.GetHintCostTemplateByStepIdx(-1));
@@ -102,7 +104,8 @@ TEST(GameTables, AReloadStopsAtTheFirstBadTable) {
   EXPECT_EQ(tables.ConfigHash(), "small");
   EXPECT_EQ(tables.GetCurrencyTemplateById(1), coin);
 
-  const auto twins = Text<Plovik::ConfigDto>("metadata { hash: 'b' } skin_template_list { id: 5 } skin_template_list { id: 5 }");
+  const auto twins = Text<Plovik::ConfigDto>(
+      "metadata { hash: 'b' } skin_template_list { id: 5 } skin_template_list { id: 5 }");
   EXPECT_THROW(tables.Reload(twins), std::runtime_error);
   EXPECT_FALSE(tables.GetCurrencyTemplateById(1));
   EXPECT_FALSE(tables.GetSkinTemplateById(5));

@@ -72,9 +72,13 @@ TEST_F(Ads, OneThatIsWatchedSucceedsInSilenceAndTheNextIsLoaded) {
     EXPECT_TRUE(IsMuted(EPZSound::Effect));
   }
   EXPECT_EQ(game.log.Count("Rewarded ad rewarded the user."), 2);
-  const auto& attribution = dynamic_cast<const LocalAttributionClient&>(PZManager::adjust().client());
-  const auto from = [](const char* name) { return testing::Field(&AttributionClient::AdRevenue::network, name); };
-  EXPECT_THAT(attribution.revenues(), ElementsAre(from("AdMobInterstitial"), from("AdMobRewarded"), from("AdMobRewarded")));
+  const auto& attribution =
+      dynamic_cast<const LocalAttributionClient&>(PZManager::adjust().client());
+  const auto from = [](const char* name) {
+    return testing::Field(&AttributionClient::AdRevenue::network, name);
+  };
+  EXPECT_THAT(attribution.revenues(),
+              ElementsAre(from("AdMobInterstitial"), from("AdMobRewarded"), from("AdMobRewarded")));
 }
 
 TEST_F(Ads, TheCardTakesEveryKeyAndClosesOnlyWhenItsTimeIsUp) {
@@ -103,7 +107,8 @@ TEST_F(Ads, WhatCannotBeShownFailsAtOnceWithTheSoundOn) {
   auto& rules = PZManager::cdnConfig().AdsSettingsData.adCountries[0].classA->adValues;
   rules[0].type = EPZAdsType{7};
 
-  for (const EKXAdsType placement : {kOff, EKXAdsType::ResultSpecialRoulette, kInterstitial, kRewarded}) {
+  for (const EKXAdsType placement :
+       {kOff, EKXAdsType::ResultSpecialRoulette, kInterstitial, kRewarded}) {
     results.clear();
     PZManager::ads().ShowAds(placement, Keep());
     EXPECT_THAT(results, ElementsAre(Fail)) << EnumName(placement);
@@ -127,7 +132,8 @@ TEST_F(Ads, NeitherAPurgeNorAChainedRequestLosesTheNextResult) {
   WatchAndClose();
   EXPECT_THAT(results, IsEmpty());
 
-  PZManager::ads().ShowAds(kRewarded, [this](EPZAdsResult) { PZManager::ads().ShowAds(kInterstitial, Keep()); });
+  PZManager::ads().ShowAds(
+      kRewarded, [this](EPZAdsResult) { PZManager::ads().ShowAds(kInterstitial, Keep()); });
   WatchAndClose();
   WatchAndClose();
   EXPECT_THAT(results, ElementsAre(Success));

@@ -31,13 +31,15 @@ TEST_F(Attribution, OnlyLogsOffAPhone) {
 
 TEST_F(Attribution, ReportsByTokenOnAPhoneAndLogsNone) {
   game.options.deployment.platform = Platform::IPhone;
-  game.options.deployment.attribution = {.appToken = "abcdef123456", .eventTokens = {{"SignIn", "xyz789"}, {"TapToConnect", "N/A"}}};
+  game.options.deployment.attribution = {
+      .appToken = "abcdef123456", .eventTokens = {{"SignIn", "xyz789"}, {"TapToConnect", "N/A"}}};
   Restart();
 
   const LocalAttributionClient& client = SendEverything();
   EXPECT_EQ(client.config()->appToken, "abcdef123456");
   EXPECT_THAT(client.eventTokens(), ElementsAre("xyz789", testing::MatchesRegex("[a-z0-9]{6}")));
-  EXPECT_THAT(client.revenues(), ElementsAre(testing::FieldsAre("admob_sdk", 0.0025, "USD", "AdMobRewarded")));
+  EXPECT_THAT(client.revenues(),
+              ElementsAre(testing::FieldsAre("admob_sdk", 0.0025, "USD", "AdMobRewarded")));
   EXPECT_FALSE(game.log.Contains("abcdef123456") || game.log.Contains("xyz789"));
 }
 

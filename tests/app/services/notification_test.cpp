@@ -13,9 +13,12 @@ class Notifications : public OfflineGame {
  protected:
   // Each as "hour title".
   static std::vector<std::string> Scheduled() {
-    const QDate today = QDateTime::fromSecsSinceEpoch(std::chrono::system_clock::to_time_t(Time::UtcNow())).date();
+    const QDate today =
+        QDateTime::fromSecsSinceEpoch(std::chrono::system_clock::to_time_t(Time::UtcNow())).date();
     std::vector<std::string> lines;
-    for (const auto& [notification, firstTime] : dynamic_cast<const LocalNotificationCenter&>(PZManager::Notification().center()).scheduled()) {
+    for (const auto& [notification, firstTime] :
+         dynamic_cast<const LocalNotificationCenter&>(PZManager::Notification().center())
+             .scheduled()) {
       EXPECT_EQ(firstTime.date(), today);
       lines.push_back(fmt::format("{} {}", firstTime.time().hour(), notification.title));
     }
@@ -24,7 +27,8 @@ class Notifications : public OfflineGame {
 };
 
 TEST_F(Notifications, FollowTheWindowAndThePlayersChoice) {
-  game.options.config.configTable = R"({"notification": {"startHour": 9, "endHour": 21, "dailyItems": [
+  game.options.config.configTable =
+      R"({"notification": {"startHour": 9, "endHour": 21, "dailyItems": [
       {"dailyHour": 8}, {"dailyHour": 9, "titleL10nKey": "Ok"}, {"dailyHour": 20}, {"dailyHour": 21}]}})";
   Restart();
   PZManager::Notification().ScheduleNotificationsAll();
@@ -43,8 +47,10 @@ TEST_F(Notifications, FollowTheWindowAndThePlayersChoice) {
 
 TEST_F(Notifications, ThePushTopicIsSubscribedOnceIfTheClientIsAvailable) {
   game.log.Allow("dependencies are unavailable");
-  for (const auto status : {PushDependencyStatus::UnavailableDisabled, PushDependencyStatus::Available}) {
-    PZNotificationControl control(std::make_unique<LocalNotificationCenter>(), std::make_unique<LocalPushClient>(status));
+  for (const auto status :
+       {PushDependencyStatus::UnavailableDisabled, PushDependencyStatus::Available}) {
+    PZNotificationControl control(std::make_unique<LocalNotificationCenter>(),
+                                  std::make_unique<LocalPushClient>(status));
     control.LazyInit();
     control.LazyInit();
   }

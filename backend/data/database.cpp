@@ -10,6 +10,15 @@ namespace {
 constexpr int kSchemaVersion = 1;
 constexpr int kBusyMilliseconds = 5000;
 
+// A rollback journal, as a write-ahead log would be merged even into a file found damaged.
+constexpr const char* kSettings = R"sql(
+PRAGMA journal_mode = TRUNCATE;
+PRAGMA synchronous = FULL;
+PRAGMA foreign_keys = ON;
+PRAGMA secure_delete = ON;
+PRAGMA cache_size = -512;
+)sql";
+
 // Times are seconds since the Unix epoch. A player has the id of its account.
 constexpr const char* kSchema = R"sql(
 CREATE TABLE accounts (
@@ -84,7 +93,7 @@ void Database::Prepare() {
   if (file_.execAndGet("PRAGMA integrity_check(1)").getString() != "ok") {
     throw std::runtime_error("it is damaged");
   }
-  file_.exec("PRAGMA foreign_keys = ON; PRAGMA secure_delete = ON; PRAGMA cache_size = -512");
+  file_.exec(kSettings);
 
   SQLite::Transaction transaction = Begin();
   const auto version = Number("PRAGMA user_version");

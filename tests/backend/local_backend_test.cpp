@@ -1,4 +1,5 @@
 #include <fstream>
+#include <future>
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -9,7 +10,6 @@
 namespace Plovik::Backend {
 namespace {
 
-using namespace std::chrono_literals;
 using nlohmann::json;
 using Rpc::StatusCode;
 
@@ -66,15 +66,26 @@ TEST_F(Server, AFaultDecidesWhetherTheCallIsHandled) {
     int clears;
   } cases[] = {
       {{Fault::Kind::kFail, StatusCode::Internal}, StatusCode::Internal, 0},
-      {{Fault::Kind::kStall}, StatusCode::DeadlineExceeded, 0},
       {{Fault::Kind::kDropReply}, StatusCode::Unavailable, 1},
   };
   for (const auto& [injected, status, clears] : cases) {
     fault = injected;
-    const auto deadline = Rpc::DeadlineAfter(injected.kind == Fault::Kind::kStall ? 1s : 60s);
-    EXPECT_EQ(StatusOf([&] { client.plays.EndMainPlay(report, {}, deadline); }).code, status);
+    EXPECT_EQ(StatusOf([&] { client.plays.EndMainPlay(report); }).code, status);
     EXPECT_EQ(client.Amount(kClearData), clears);
   }
+}
+
+TEST_F(Server, AStalledCallHoldsUpNeitherOtherCallsNorTheEnd) {
+  client.Join("player");
+  const StartMainPlayRep play = client.Start();
+  fault = {Fault::Kind::kStall};
+  auto stalled = std::async(std::launch::async, StatusOf, [&] { client.End(play); });
+  fault.wait({Fault::Kind::kStall});
+
+  EXPECT_EQ(client.Amount(kClearData), 0);
+  EXPECT_EQ(stalled.wait_for(std::chrono::seconds(0)), std::future_status::timeout);
+  backend.reset();
+  EXPECT_EQ(stalled.get().code, StatusCode::Unavailable);
 }
 
 TEST_F(Server, ADamagedDatabaseIsReportedAndLeftAsItIs) {

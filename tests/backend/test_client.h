@@ -70,12 +70,17 @@ class BackendTest : public testing::Test {
   const ScratchDirectory scratch;
   const std::filesystem::path dataDir = scratch.path();
   std::atomic<std::time_t> now = 1'800'014'400;
-  std::atomic<Fault> fault;
+  std::atomic<Fault> fault;  // Of the next request alone.
   std::optional<LocalBackend> backend{
       LocalBackend::Options{.dataDir = dataDir,
                             .clock = [this] { return std::chrono::system_clock::from_time_t(now); },
                             .seed = 1,
-                            .faults = [this](const std::string&) { return fault.exchange({}); }}};
+                            .faults =
+                                [this](const std::string&) {
+                                  const Fault next = fault.exchange({});
+                                  fault.notify_all();
+                                  return next;
+                                }}};
   TestClient client{*backend};
 };
 

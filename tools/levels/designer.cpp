@@ -50,6 +50,12 @@ int CountIdleLines(const Layout& layout) {
   return layout.Width() + layout.Height() - static_cast<int>(columns.size() + rows.size());
 }
 
+// Whether the player goes where a hole or a river was, which is the fun of filling one.
+bool Crosses(const Kind& kind, const Layout& layout, const Playthrough& played) {
+  return std::ranges::any_of(played.path,
+                             [&](PZGridVector cell) { return kind.Has(layout[cell]); });
+}
+
 // The taste of the house: a sweeping route over the whole board, on which things happen, past
 // wrong turns that tempt, with few pieces.
 double Appeal(const Layout& layout, const Solver& solver, const Playthrough& played) {
@@ -61,12 +67,9 @@ double Appeal(const Layout& layout, const Solver& solver, const Playthrough& pla
   const int walls = layout.Count({&kWall, 1});
   const double specials = CountPieces(layout) - walls;
 
-  const bool crossesBridge = std::ranges::any_of(cells, [&layout](PZGridVector cell) {
-    return FindKind("hole")->Has(layout[cell]) || FindKind("river")->Has(layout[cell]);
-  });
-
   const double virtues = 8 * std::min(coverage, 0.5) + 1.5 * std::log2(breadth) + 0.4 * happenings +
-                         0.9 * std::min(specials, 1 + moves / 3) + 2.0 * crossesBridge;
+                         0.9 * std::min(specials, 1 + moves / 3) +
+                         2.0 * Crosses(*FindKind("hole"), layout, played);
   const double vices = 0.6 * CountPieces(layout) + 0.5 * CountIdleLines(layout) +
                        0.9 * played.nudges + 0.6 * played.coasts +
                        0.3 * CountReversals(solver.Steps());
@@ -82,10 +85,12 @@ Review Judge(const Layout& layout, const Brief& brief) {
 
   const auto idleKinds = std::ranges::count_if(
       brief.kinds, [&](const Kind* kind) { return !TakesPart(*kind, layout, steps, played); });
+  const Kind& river = *FindKind("river");
+  const bool shunsRiver = layout.Count(river.symbols) > 0 && !Crosses(river, layout, played);
   // A move that is cut back is a surprise, and no solution should hang on one.
   const double flaws = 3.0 * std::abs(static_cast<int>(steps.size()) - brief.moves) +
-                       8.0 * static_cast<double>(idleKinds) + 4.0 * played.cutBackMoves +
-                       2.0 * std::log2(solver.SolutionCount());
+                       8.0 * static_cast<double>(idleKinds) + 6.0 * shunsRiver +
+                       4.0 * played.cutBackMoves + 2.0 * std::log2(solver.SolutionCount());
   return {Appeal(layout, solver, played) - flaws, flaws == 0, steps};
 }
 

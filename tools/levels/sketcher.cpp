@@ -15,7 +15,7 @@ constexpr const Kind& kPortals = *FindKind("portal");
 constexpr const Kind& kRiver = *FindKind("river");  // Its symbols are in the order of directions.
 
 constexpr int kShortestRiver = 3;
-constexpr int kLongestRiver = 6;
+constexpr int kLongestRiver = 7;
 
 bool IsFloor(char symbol) { return symbol == kFloor; }
 bool IsPiece(char symbol) { return symbol != kFloor; }
@@ -85,6 +85,8 @@ void Sketcher::DrawRiver(Layout& layout) {
     int flow = random_.Below(4);
     PZGridVector cell = PickCell(dry, IsFloor);
     const auto downstream = [&flow] { return ToVector(PZGridMovement::Directions[flow]); };
+    const PZGridVector bank{downstream().Y, downstream().X};
+    if (!dry.Contains(cell + bank) || !dry.Contains(cell - bank)) continue;
     while (dry.Contains(cell - downstream())) cell = cell - downstream();
 
     Layout wet = dry;

@@ -5,7 +5,7 @@
 namespace PZ::Levels {
 
 // Draws layouts at random from the pieces of a brief, and varies them. Portals always come as one
-// pair, and a river as one stream that rises at the edge of the board.
+// pair, and a river as one stream that flows inward from the edge of the board.
 class Sketcher {
  public:
   Sketcher(const Brief& brief, Random& random) : brief_(brief), random_(random) {}

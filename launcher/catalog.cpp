@@ -28,6 +28,7 @@
 #include "play/scenes/login_scene.h"
 #include "play/scenes/startup_scene.h"
 #include "play/ui/popups/link_popups.h"
+#include "play/ui/popups/option_popup.h"
 #include "play/ui/popups/terms_agreement_popup.h"
 
 namespace PZ {
@@ -81,6 +82,8 @@ PZManagerConfig ShippedConfig() {
       {EPZPopupType::Confirm, kPopup<PZUIConfirmPopup>},
       {EPZPopupType::BlockedUser, kPopup<PZUIBlockedUserPopup>},
       {EPZPopupType::TermsAgreement, kPopup<PZUITermsAgreementPopup>},
+      {EPZPopupType::Option, kPopup<PZUIOptionPopup>},
+      {EPZPopupType::Credit, kPopup<PZUIPopup>},
       {EPZPopupType::NetworkRetry, kPopup<PZUIPopup>},
       {EPZPopupType::VersionUpdate, kPopup<PZUIVersionUpdatePopup>},
       {EPZPopupType::MaintenanceAnnouncement, kPopup<PZUIPopup>},

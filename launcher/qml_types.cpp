@@ -6,8 +6,10 @@
 #include "launcher/catalog.h"
 #include "platform/device/ads/house_card.h"
 #include "play/ui/popups/link_popups.h"
+#include "play/ui/popups/option_popup.h"
 #include "play/ui/popups/terms_agreement_popup.h"
 #include "play/ui/views/login_view.h"
+#include "play/ui/widgets/competition_result.h"
 #include "play/ui/widgets/switcher.h"
 #include "play/ui/widgets/toolkit.h"
 
@@ -29,9 +31,11 @@ void RegisterAll() {
   // Holdings and progress
 
   // Scene views
+  RegisterQmlTypes<PZUICompetitionResult>();
   RegisterQmlTypes<PZUILoginScene, PZUISplash>();
 
   // Popups
+  RegisterQmlTypes<PZUIOptionPopup, ToggleController>();
   RegisterQmlTypes<PZUIPopup, PZUIConfirmPopup>();
   RegisterQmlTypes<PZUIBlockedUserPopup, PZUITermsAgreementPopup, PZUIVersionUpdatePopup>();
 }

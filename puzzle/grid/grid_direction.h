@@ -1,5 +1,8 @@
 #pragma once
 
+#include <initializer_list>
+#include <optional>
+
 #include "puzzle/grid/errors.h"
 #include "puzzle/grid/grid_vector.h"
 
@@ -33,6 +36,16 @@ constexpr char ToLetter(EPZGridDirection direction) {
   const PZGridVector unit = ToVector(direction);
   if (unit.X != 0) return unit.X < 0 ? 'L' : 'R';
   return unit.Y < 0 ? 'U' : 'D';
+}
+
+// The direction of a step's letter in either case; nothing for any other character.
+constexpr std::optional<EPZGridDirection> FromLetter(char letter) {
+  using enum EPZGridDirection;
+  for (const EPZGridDirection direction : {Up, Down, Left, Right}) {
+    const char upper = ToLetter(direction);
+    if (letter == upper || letter == upper - 'A' + 'a') return direction;
+  }
+  return std::nullopt;
 }
 
 }  // namespace PZGridExtensions

@@ -68,10 +68,8 @@ PZGridActionResultPtr PZGridWorld::Step(EPZGridDirection direction) {
 }
 
 PZGridActionResultPtr PZGridWorld::Step(char letter) {
+  if (const auto direction = PZGridExtensions::FromLetter(letter)) return Step(*direction);
   const auto upper = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-  for (const EPZGridDirection direction : PZGridMovement::Directions) {
-    if (PZGridExtensions::ToLetter(direction) == upper) return Step(direction);
-  }
   throw std::invalid_argument(std::string("Unexpected character in step: '") + upper + "'");
 }
 

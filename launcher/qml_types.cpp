@@ -10,6 +10,9 @@
 #include "play/ui/popups/terms_agreement_popup.h"
 #include "play/ui/views/login_view.h"
 #include "play/ui/widgets/competition_result.h"
+#include "play/ui/widgets/currency_anim.h"
+#include "play/ui/widgets/currency_views.h"
+#include "play/ui/widgets/player_currency.h"
 #include "play/ui/widgets/switcher.h"
 #include "play/ui/widgets/toolkit.h"
 
@@ -29,6 +32,7 @@ void RegisterAll() {
   // Skins
 
   // Holdings and progress
+  RegisterQmlTypes<PZCurrencySpritePreset, PZUICurrency, PZUIReward, PZUIRewardItem, PZUICurrencyAnim, PZUIPlayerCurrency, PZUIPlayerCurrencyBar>();
 
   // Scene views
   RegisterQmlTypes<PZUICompetitionResult>();

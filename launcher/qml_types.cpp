@@ -32,7 +32,8 @@ void RegisterAll() {
   // Skins
 
   // Holdings and progress
-  RegisterQmlTypes<PZCurrencySpritePreset, PZUICurrency, PZUIReward, PZUIRewardItem, PZUICurrencyAnim, PZUIPlayerCurrency, PZUIPlayerCurrencyBar>();
+  RegisterQmlTypes<PZCurrencySpritePreset, PZUICurrency, PZUIReward, PZUIRewardItem,
+                   PZUICurrencyAnim, PZUIPlayerCurrency, PZUIPlayerCurrencyBar>();
 
   // Scene views
   RegisterQmlTypes<PZUICompetitionResult>();

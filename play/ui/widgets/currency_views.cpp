@@ -29,7 +29,8 @@ void PZUICurrency::SetCurrency(const std::optional<PZCurrency>& currency, bool i
 void PZUIReward::SetCurrencies(std::span<const PZCurrency> currencies) {
   for (const Item* item : Present(items)) {
     if (!item->target) continue;
-    const auto currency = std::ranges::find(currencies, item->name.toStdString(), &PZCurrency::name);
+    const auto currency =
+        std::ranges::find(currencies, item->name.toStdString(), &PZCurrency::name);
     if (currency != currencies.end()) item->target->SetCurrency(*currency, false);
     SetActive(item->target, currency != currencies.end());
   }

@@ -10,11 +10,13 @@ namespace PZ {
 namespace {
 
 std::string TimeToIncome(const PZPlayerCurrency& holding) {
-  const PZIncome* income = PZManager::currency().GetFirstIncomeByCurrencyTemplateName(holding.name());
+  const PZIncome* income =
+      PZManager::currency().GetFirstIncomeByCurrencyTemplateName(holding.name());
   if (!income) return {};
   if (holding.isMax()) return "Max";
 
-  const auto left = std::chrono::floor<std::chrono::seconds>(income->GetTimeUntilPayout(Time::UtcNow()));
+  const auto left =
+      std::chrono::floor<std::chrono::seconds>(income->GetTimeUntilPayout(Time::UtcNow()));
   const std::int64_t seconds = std::max<std::int64_t>(left.count(), 0);
   return fmt::format("{0}:{1:02}", seconds / 60, seconds % 60);
 }
@@ -45,7 +47,8 @@ void PZUIHolding::Refresh() {
 }
 
 void PZUIHolding::Follow() {
-  if (playerCurrency_) playerCurrency_->onAmountChanged.Subscribe(this, [this](int, int) { Refresh(); });
+  if (playerCurrency_)
+    playerCurrency_->onAmountChanged.Subscribe(this, [this](int, int) { Refresh(); });
 }
 
 void PZUIHolding::Unfollow() {

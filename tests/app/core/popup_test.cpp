@@ -1,19 +1,108 @@
-#include <gtest/gtest.h>
-
 #include "app/core/manager.h"
 #include "app/core/popup_control.h"
-#include "tests/support/game_driver.h"
+#include "app/core/scene_control.h"
+#include "platform/engine/input.h"
+#include "tests/support/offline_test.h"
 
 namespace PZ {
-TEST(Popups, Picture) {
-  GameDriver game;
-  game.StartUp();
-  PZManager::popup().Open(EPZPopupType::NetworkRetry);
-  game.Wait(1);
-  game.SavePicture("NetworkRetry");
+namespace {
+
+class CountingScene : public PZScene {
+ public:
+  void Initialize(std::shared_ptr<PZSceneOpenArgs> given) override { args = std::move(given); }
+  void Close() override { ++closes; }
+
+  std::shared_ptr<PZSceneOpenArgs> args;
+  int closes = 0;
+};
+
+class Popups : public OfflineTest {
+ protected:
+  Popups() {
+    game.options.config.sceneAttributes[EPZSceneType::Startup] = {
+        []() -> PZScene* { return new CountingScene; }};
+  }
+
+  static CountingScene& Scene() { return *FindObject<CountingScene>(); }
+  PopupAction Note(char letter) {
+    return [this, letter](PZUIPopup& popup) {
+      trace += letter;
+      if (popup.isClosed()) popup.Close();
+    };
+  }
+
+  std::string trace;
+};
+
+TEST_F(Popups, TheBackKeyClosesTheNewestFirstAndThenTheScene) {
+  PZUIPopup* const older = PZManager::popup().OpenSimple("older", Note('a'));
+  PZManager::popup().OpenSimple("newer", Note('b'));
+  older->closable = false;
+
   game.PressKey(Qt::Key_Escape);
-  PZManager::popup().Open(EPZPopupType::Confirm, {.body = "Do you want to leave?"});
-  game.Wait(1);
-  game.SavePicture("Confirm");
+  game.PressKey(Qt::Key_Escape);
+  EXPECT_EQ(trace, "b");
+
+  older->closable = true;
+  game.PressKey(Qt::Key_Escape);
+  EXPECT_EQ(trace, "ba");
+  EXPECT_EQ(Scene().closes, 0);
+
+  game.PressKey(Qt::Key_Escape);
+  EXPECT_EQ(Scene().closes, 1);
 }
+
+TEST_F(Popups, TheBackKeyDoesNothingDuringStartUp) {
+  game.Start();
+  game.Step(7);
+  game.PressKey(Qt::Key_Escape);
+  EXPECT_EQ(Scene().closes, 0);
+}
+
+TEST_F(Popups, ConfirmingRunsBothActionsOnceEvenAfterAReactivation) {
+  const QPointer popup = PZManager::popup().Open<PZUIConfirmPopup>(
+      EPZPopupType::Confirm, {.header = "  ", .body = "<size=9>Sure?", .closeAction = Note('b')});
+  popup->SetConfirmAction(Note('a'));
+  SetActive(popup, false);
+  SetActive(popup, true);
+  game.Wait(0.5);
+  EXPECT_FALSE(popup->headerRect->isVisible());
+  EXPECT_TRUE(game.Shows("<size=9>Sure?"));
+
+  game.Click(popup->confirmButton);
+  EXPECT_EQ(trace, "ab");
+  EXPECT_FALSE(popup);
+}
+
+TEST_F(Popups, OneThatCannotBeMadeIsAWarningAndLeavesNothing) {
+  game.log.Allow("name=");
+  PZManagerConfig& config = game.options.config;
+  config.popupTemplates = {{"Confirm", "popups/Simple.qml"}, {"Credit", "popups/Simple.qml"}};
+  config.popupAttributes.erase(EPZPopupType::Credit);
+  game.StartUp();
+
+  for (const auto& [type, warning] :
+       {std::pair{EPZPopupType::Option, "Cannot find a popup template: name=\"Option\""},
+        {EPZPopupType::Credit, "Cannot find a popup attribute: name=\"Credit\""},
+        {EPZPopupType::Confirm, "Cannot get a popup component: name=\"Confirm\""}}) {
+    EXPECT_EQ(PZManager::popup().Open(type), nullptr);
+    EXPECT_EQ(game.log.Count(warning), 1);
+  }
+  EXPECT_EQ(FindObject<InputBlocker>(), nullptr);
+}
+
+TEST_F(Popups, GoAwayWithTheirSceneAndTheLastLoadWins) {
+  const QPointer popup = PZManager::popup().OpenSimple("", Note('a'));
+  const auto args = std::make_shared<PZSceneOpenArgs>();
+  PZManager::scene().Load(EPZSceneType::Startup);
+  PZManager::scene().Load(EPZSceneType::Startup, args);
+  game.Step();
+
+  EXPECT_FALSE(popup);
+  EXPECT_EQ(trace, "");
+  EXPECT_EQ(FindObjects<CountingScene>().size(), 1);
+  EXPECT_EQ(Scene().args, args);
+}
+
+}  // namespace
 }  // namespace PZ

@@ -1,0 +1,87 @@
+#include "platform/device/device.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <csignal>
+#include <fstream>
+
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/device/crash_reporter.h"
+
+namespace PZ {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class DeviceTest : public testing::Test {
+ protected:
+  std::filesystem::path Write(const char* name, std::string_view text) {
+    std::ofstream(folder / name) << text;
+    return folder / name;
+  }
+
+  QTemporaryDir temporary;
+  std::filesystem::path folder = temporary.path().toStdString();
+};
+
+TEST_F(DeviceTest, ADeploymentKeepsItsDefaultsAndFindsItsCertificate) {
+  const auto deployment = Deployment::Load(
+      Write("d.json", R"({"caFile": "ca.pem", "platform": "IPhone", "links": {"terms": "t"}})"));
+  EXPECT_EQ(deployment.caFile, folder / "ca.pem");
+  EXPECT_EQ(deployment.platform, Platform::IPhone);
+  EXPECT_EQ(deployment.links.terms, "t");
+  EXPECT_EQ(deployment.links.chatGroup, Deployment().links.chatGroup);
+}
+
+TEST_F(DeviceTest, AFaultyDeploymentIsAnErrorThatNamesTheFile) {
+  for (const char* text :
+       {"", "[]", R"({"cdnHost": 7})", R"({"platform": "Toaster"})", R"({"environment": "QA"})"}) {
+    EXPECT_THAT([&] { Deployment::Load(Write("d.json", text)); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("d.json")))
+        << text;
+  }
+}
+
+TEST_F(DeviceTest, ADataDirectoryThatCannotBeWrittenIsAClearError) {
+  EXPECT_THAT([&] { Device(Write("file", "") / "data", {}); },
+              ThrowsMessage<std::runtime_error>(HasSubstr("Cannot write to")));
+}
+
+TEST_F(DeviceTest, AStoredTextSurvivesAKillWhole) {
+  const std::string older(200'000, 'a');
+  const std::string newer(300'000, 'b');
+  Preferences preferences(folder);
+  preferences.Set("record", older);
+
+  for (int round = 0; round < 20; ++round) {
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+      ualarm(300 + 450 * round, 0);  // Ends the process in the middle of some write.
+      for (bool flip = true;; flip = !flip) preferences.Set("record", flip ? newer : older);
+    }
+    waitpid(writer, nullptr, 0);
+    const auto text = preferences.Get("record");
+    ASSERT_TRUE(text == older || text == newer) << "round " << round;
+  }
+}
+
+TEST_F(DeviceTest, ACrashLeavesAStackTrace) {
+  EXPECT_DEATH(
+      {
+        const CrashReporter reporter({}, folder);
+        std::raise(SIGABRT);
+      },
+      "");
+  QFile report(folder / "crash.txt");
+  ASSERT_TRUE(report.open(QFile::ReadOnly));
+  EXPECT_THAT(report.readAll().toStdString(),
+              testing::AllOf(HasSubstr("Aborted"), HasSubstr("platform_tests")));
+}
+
+}  // namespace
+}  // namespace PZ

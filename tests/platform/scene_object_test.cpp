@@ -1,0 +1,215 @@
+#include "platform/engine/scene_object.h"
+
+#include <stdexcept>
+
+#include "platform/engine/animator.h"
+#include "platform/engine/tween.h"
+#include "tests/support/offline_test.h"
+
+namespace PZ {
+namespace {
+
+// Writes each step of its life into a trace.
+class Probe : public SceneObject {
+ public:
+  Probe(std::string& trace, std::string name) : trace_(trace), name_(std::move(name)) {}
+
+  Action onUpdate;
+
+ private:
+  void Note(const char* step) { trace_ += name_ + "." + step + " "; }
+  void OnCreate() override { Note("create"); }
+  void OnActivate() override { Note("on"); }
+  void OnStart() override { Note("start"); }
+  void OnUpdate() override {
+    if (onUpdate) onUpdate();
+  }
+  void OnDeactivate() override { Note("off"); }
+  void OnDestroy() override { Note("destroy"); }
+
+  std::string& trace_;
+  std::string name_;
+};
+
+Routine AfterAFrame(Action action) {
+  co_await NextFrame();
+  action();
+}
+
+Routine CountAround(Routine nested, int& steps) {
+  ++steps;
+  co_await nested;
+  ++steps;
+}
+
+class SceneObjects : public OfflineTest {
+ protected:
+  ~SceneObjects() override { game.Stop(); }
+
+  Probe* NewProbe(const char* name, QQuickItem* parent = nullptr) {
+    return Create<Probe>(parent ? parent : game.engine().scene(), trace, name);
+  }
+  std::string TakeTrace() { return std::exchange(trace, {}); }
+
+  std::string trace;
+};
+
+TEST_F(SceneObjects, GoThroughTheirStepsAndAreDestroyedAtTheEndOfTheFrame) {
+  const QPointer<Probe> parent = NewProbe("a");
+  const QPointer<Probe> child = NewProbe("b", parent);
+  EXPECT_EQ(TakeTrace(), "a.create a.on b.create b.on ");
+
+  game.Step(2);
+  EXPECT_EQ(TakeTrace(), "a.start b.start ");
+
+  SetActive(parent, false);
+  SetActive(parent, true);
+  EXPECT_EQ(TakeTrace(), "b.off a.off b.on a.on ");
+
+  Destroy(parent);
+  Destroy(child);
+  EXPECT_TRUE(child);
+  EXPECT_EQ(FindObject<Probe>(), nullptr);
+  game.Step();
+  EXPECT_EQ(TakeTrace(), "a.off a.destroy b.off b.destroy ");
+  EXPECT_FALSE(parent || child);
+}
+
+TEST_F(SceneObjects, OnlyThoseKeptSurviveASceneChange) {
+  const QPointer<Probe> kept = NewProbe("a");
+  const QPointer<Probe> dropped = NewProbe("b");
+  KeepAcrossScenes(kept);
+  TakeTrace();
+
+  game.engine().OpenScene("Startup");
+  EXPECT_EQ(TakeTrace(), "b.off b.destroy ");
+  EXPECT_TRUE(kept && !dropped);
+}
+
+TEST_F(SceneObjects, ARoutineEndedFromInsideOneThatItAwaitsRunsNoFurtherStep) {
+  const std::vector<std::function<void(Probe*, RoutineHandle&)>> endings = {
+      [](Probe*, RoutineHandle& handle) { handle.Stop(); },
+      [](Probe* owner, RoutineHandle&) { owner->StopAllRoutines(); },
+      [](Probe* owner, RoutineHandle& handle) { owner->RestartRoutine(handle, Seconds(0)); },
+      [](Probe* owner, RoutineHandle&) { SetActive(owner, false); },
+      [](Probe* owner, RoutineHandle&) { Destroy(owner); },
+      [](Probe* owner, RoutineHandle&) { delete owner; },
+  };
+  for (const auto& end : endings) {
+    Probe* const owner = NewProbe("a");
+    int steps = 0;
+    RoutineHandle handle;
+    handle = owner->StartRoutine(CountAround(AfterAFrame([&] { end(owner, handle); }), steps));
+    game.Step(3);
+    EXPECT_EQ(steps, 1) << "ending " << &end - endings.data();
+    EXPECT_FALSE(handle.IsRunning());
+  }
+}
+
+TEST_F(SceneObjects, ARoutineStartedInAnUpdateTakesItsSecondStepInTheNextFrame) {
+  Probe* const owner = NewProbe("a");
+  int steps = 0;
+  owner->onUpdate = [&] {
+    if (steps == 0) owner->StartRoutine(CountAround(Seconds(0), steps));
+  };
+  game.Step();
+  EXPECT_EQ(steps, 1);
+  game.Step();
+  EXPECT_EQ(steps, 2);
+}
+
+TEST_F(SceneObjects, ExceptionsAreLoggedAndTheGameGoesOn) {
+  game.log.Allow("thin ice");
+  const Action fail = [] { throw std::runtime_error("thin ice"); };
+  Probe* const owner = NewProbe("a");
+  int steps = 0;
+  owner->onUpdate = fail;
+  owner->StartRoutine(AfterAFrame(fail));
+  owner->StartRoutine(CountAround(Seconds(0), steps));
+  Event<> event;
+  event.Subscribe(owner, fail);
+  event.Subscribe(owner, [&] { ++steps; });
+
+  event.Raise();
+  game.Step();
+  EXPECT_EQ(game.log.Count("thin ice"), 3);
+  EXPECT_EQ(steps, 3);
+}
+
+TEST(Event, AHandlerMayChangeOrDestroyItWhileItIsRaised) {
+  QObject first;
+  QObject second;
+  auto third = std::make_unique<QObject>();
+  auto event = std::make_unique<Event<char>>();
+  std::string calls;
+  event->Subscribe(&first, [&](char letter) {
+    calls += letter;
+    event->Unsubscribe(&first);
+    event->Unsubscribe(&second);
+    third.reset();
+    event->Subscribe(&second, [&](char) { event.reset(); });
+    event->Subscribe(&second, [&](char) { calls += "after its end"; });
+  });
+  event->Subscribe(&second, [&](char) { calls += "unsubscribed"; });
+  event->Subscribe(third.get(), [&](char) { calls += "without an owner"; });
+
+  event->Raise('a');
+  ASSERT_TRUE(event);
+  event->Raise('b');
+  EXPECT_FALSE(event);
+  EXPECT_EQ(calls, "a");
+}
+
+using Clock = OfflineTest;
+
+TEST_F(Clock, DrivesRoutinesTweensAndTheTemplatesAnimations) {
+  auto* const object = game.Load<SceneObject>(R"(SceneObject {
+    id: root
+    Animator {
+      Trigger {
+        name: "Go"
+        SequentialAnimation {
+          PauseAnimation { duration: 500 }
+          NumberAnimation { target: root; property: "x"; to: 100; duration: 1000 }
+        }
+      }
+    }
+  })");
+  auto* const animator = GetComponent<Animator>(object);
+  animator->SetTrigger("Go");
+  object->StartRoutine(TweenProperty(object, "y", 100, 2, QEasingCurve::Linear));
+  const RoutineHandle second = object->StartRoutine(Seconds(1));
+
+  game.Step(59);
+  EXPECT_TRUE(second.IsRunning());
+  game.Step();
+  EXPECT_FALSE(second.IsRunning());
+  EXPECT_NEAR(object->x(), 50, 2);
+  EXPECT_NEAR(object->y(), 50, 0.01);
+  EXPECT_EQ(animator->CurrentState(), "Go");
+
+  game.Wait(1.1);
+  EXPECT_EQ(object->position(), QPointF(100, 100));
+  EXPECT_EQ(animator->CurrentState(), "");
+}
+
+TEST_F(Clock, NeverStandsStillAndDoesNotLeapAfterAStall) {
+  game.engine().Step(0);
+  EXPECT_GT(Time::Delta(), 0);
+
+  const double before = Time::RealNow();
+  game.engine().Step(30);
+  EXPECT_LT(Time::Delta(), 0.5);
+  EXPECT_DOUBLE_EQ(Time::RealNow() - before, 30);
+}
+
+TEST(Curve, FollowsItsKeysAndTangents) {
+  const Curve curve({{0, 0, 0, 0}, {0.5, 0.5, 3, 3}, {1, 1, 0, 0}});
+  for (const auto& [time, value] :
+       {std::pair{-1.0F, 0.0F}, {0.25F, 0.0625F}, {0.5F, 0.5F}, {0.75F, 0.9375F}, {2.0F, 1.0F}}) {
+    EXPECT_FLOAT_EQ(curve.Evaluate(time), value) << time;
+  }
+}
+
+}  // namespace
+}  // namespace PZ

@@ -1,0 +1,152 @@
+#include <QTest>
+
+#include "platform/engine/camera.h"
+#include "platform/engine/game_window.h"
+#include "platform/engine/input.h"
+#include "platform/engine/widgets/button.h"
+#include "platform/engine/widgets/label.h"
+#include "tests/support/offline_test.h"
+
+namespace PZ {
+namespace {
+
+constexpr QPointF kOnButton{100, 100};
+constexpr QPointF kBesideButton{700, 900};
+
+class Presses : public OfflineTest {
+ protected:
+  void SetUp() override {
+    OfflineTest::SetUp();
+    Input::Get().TrackTouches(true);
+    button = game.Load<Button>("Button { width: 200; height: 200 }");
+    AddClick(button, button, [this] { ++clicks; });
+  }
+
+  // What the board sees of a press and of a touch at that point.
+  std::string Gestures(QPointF point) {
+    std::string seen;
+    const auto look = [&] {
+      if (Input::Get().mouse().pressedThisFrame) seen += "mouse ";
+      if (!Input::Get().touches().empty()) seen += "touch ";
+    };
+    game.MouseDown(point);
+    look();
+    game.MouseUp(point);
+    game.TouchDown(point);
+    look();
+    game.TouchUp(point);
+    game.Step();
+    return seen;
+  }
+
+  Button* button = nullptr;
+  int clicks = 0;
+};
+
+TEST_F(Presses, GoEitherToAButtonOrToTheBoardAndOnlyOnce) {
+  EXPECT_EQ(Gestures(kBesideButton), "mouse touch ");
+  EXPECT_EQ(Gestures(kOnButton), "");
+  EXPECT_EQ(clicks, 2);
+
+  game.MouseDown(kOnButton);
+  game.MouseUp(kBesideButton);
+  button->SetInteractable(false);
+  EXPECT_EQ(Gestures(kOnButton), "");
+  EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(Presses, AndKeysButEscapeStopAtABlocker) {
+  QQuickItem* const blocker = game.Load("InputBlocker { anchors.fill: parent }");
+  EXPECT_EQ(Gestures(kOnButton) + Gestures(kBesideButton), "");
+  EXPECT_EQ(clicks, 0);
+  game.PressKey(Qt::Key_Left);
+  EXPECT_FALSE(Input::Get().WasPressed(Qt::Key_Left));
+  game.PressKey(Qt::Key_Escape);
+  EXPECT_TRUE(Input::Get().WasPressed(Qt::Key_Escape));
+
+  Destroy(blocker);
+  game.PressKey(Qt::Key_Left);
+  EXPECT_TRUE(Input::Get().WasPressed(Qt::Key_Left));
+}
+
+TEST_F(Presses, QuickerThanAFrameAreNotLost) {
+  QWindow* const window = &game.engine().window();
+  QTest::keyClick(window, Qt::Key_Up);
+  QTest::keyClick(window, Qt::Key_Down);
+  QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(400, 400));
+
+  game.Step();
+  EXPECT_TRUE(Input::Get().WasPressed(Qt::Key_Up) && Input::Get().mouse().pressedThisFrame);
+  game.Step();
+  EXPECT_TRUE(Input::Get().WasPressed(Qt::Key_Down) && Input::Get().mouse().releasedThisFrame);
+}
+
+using Widgets = OfflineTest;
+
+TEST_F(Widgets, AGroupKeepsExactlyOneToggleOn) {
+  const auto toggles = GetComponentsInChildren<Toggle>(game.Load(R"(Row {
+    ToggleGroup { id: tabs }
+    Toggle { width: 200; height: 200; isOn: true; group: tabs }
+    Toggle { width: 200; height: 200; group: tabs }
+  })"));
+  int changes = 0;
+  toggles[0]->onValueChanged.Subscribe(toggles[0], [&](bool) { ++changes; });
+
+  game.Click(toggles[1]);
+  game.Click(toggles[1]);
+  EXPECT_TRUE(!toggles[0]->isOn() && toggles[1]->isOn());
+  EXPECT_EQ(changes, 1);
+}
+
+TEST_F(Widgets, OnlyRichTextHasTagsAndLinks) {
+  auto* const label = game.Load<Label>("Label { align: Qt.AlignLeft }");
+  const std::string markup =
+      "<link=\"https://a.example\">Terms</link> of <size=36>use</size><br><img>";
+  const QPointF onFirstWord(30, 30);
+
+  label->SetRichText(markup);
+  EXPECT_EQ(label->text(), "Terms of use\n<img>");
+  EXPECT_EQ(label->LinkAt(onFirstWord), "https://a.example");
+  EXPECT_EQ(label->LinkAt({label->width() - 10, 30}), "");
+
+  label->SetText(markup);
+  EXPECT_EQ(label->text(), markup);
+  EXPECT_EQ(label->LinkAt(onFirstWord), "");
+}
+
+TEST_F(Widgets, TheCanvasIsLetterboxedAndStaysSharp) {
+  game.Load(R"(Plate { width: 1080; height: 1920; color: "red" })");
+  game.engine().window().resize(1600, 1280);
+  game.Step();
+
+  // The canvas is 720 wide now, from 440 on.
+  const QImage picture = game.Grab();
+  EXPECT_NE(picture.pixelColor(439, 600), Qt::red);
+  EXPECT_EQ(picture.pixelColor(440, 0), Qt::red);
+  EXPECT_EQ(picture.pixelColor(1159, 1279), Qt::red);
+  EXPECT_NE(picture.pixelColor(1160, 600), Qt::red);
+}
+
+TEST_F(Widgets, ARawImageShowsWhatItsCameraSees) {
+  QQuickItem* const root = game.Load(R"(Item {
+    RawImage { width: 400; height: 400 }
+    Camera {
+      worldPosition: Qt.point(1, 0)
+      orthographicSize: 1
+      Rectangle { x: 128; y: -1000; width: 1000; height: 1000; color: "red" }
+    }
+  })");
+  RenderTexture texture;
+  GetComponent<Camera>(root)->SetTargetTexture(&texture);
+  GetComponent<RawImage>(root)->SetTexture(&texture);
+
+  // The rectangle fills the upper right quarter of the view, and nothing beyond it.
+  const QImage picture = game.Grab();
+  EXPECT_EQ(picture.pixelColor(101, 98), Qt::red);
+  for (const QPoint outside : {QPoint(98, 98), QPoint(101, 101), QPoint(202, 98)}) {
+    EXPECT_NE(picture.pixelColor(outside), Qt::red);
+  }
+}
+
+}  // namespace
+}  // namespace PZ

@@ -13,6 +13,13 @@
 #include "play/ui/widgets/currency_anim.h"
 #include "play/ui/widgets/currency_views.h"
 #include "play/ui/widgets/player_currency.h"
+#include "play/board/grid_push_relation_curve_set.h"
+#include "play/board/plovik_world_player_input_handler.h"
+#include "play/board/scene_components.h"
+#include "play/board/skins/plovik_skin_camera_director.h"
+#include "play/board/skins/variation_presets.h"
+#include "play/board/world_camera_director.h"
+#include "play/scenes/ui_sandbox_scene.h"
 #include "play/ui/widgets/switcher.h"
 #include "play/ui/widgets/toolkit.h"
 
@@ -28,8 +35,10 @@ void RegisterAll() {
                    PZUIThrobber, PZUIPointerDownHandler>();
 
   // Board
+  RegisterQmlTypes<PZPlovikWorldController, PZPlovikWorldPlayerInputHandler, PZWorldArtPreset, ColorReplacement, PZGridPushRelationCurveSet, PZWorldCameraDirector, PZUIWorldRenderer, PZGlobalTransform, PZPlatformSwitcher>();
 
   // Skins
+  RegisterQmlTypes<PZSkinTemplatePreset, SkinTemplateRow, SkinPartRow, PZPlovikSkinController, PZIngameBackgroundSkinController, PZPlovikSkinCameraDirector, PZUIPlovikSkinRenderer, PZTemplateVariationPreset, PZSpriteVariationPreset, VariationRow, TemplateVariation, SpriteVariation>();
 
   // Holdings and progress
   RegisterQmlTypes<PZCurrencySpritePreset, PZUICurrency, PZUIReward, PZUIRewardItem,
@@ -38,6 +47,7 @@ void RegisterAll() {
   // Scene views
   RegisterQmlTypes<PZUICompetitionResult>();
   RegisterQmlTypes<PZUILoginScene, PZUISplash>();
+  RegisterQmlTypes<PZUISandboxScene>();
 
   // Popups
   RegisterQmlTypes<PZUIOptionPopup, ToggleController>();

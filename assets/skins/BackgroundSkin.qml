@@ -1,0 +1,12 @@
+import QtQuick
+import Plovik
+
+// The equipped background, over the whole canvas. It is opaque.
+PZIngameBackgroundSkinController {
+    width: Theme.canvasWidth
+    height: Theme.canvasHeight
+    skinTemplatePreset: BackgroundPreset {}
+    skinParts: SkinPartRow { name: "INGAME_BACKGROUND"; placeholder: scenery.placeholder }
+
+    SkinLayer { id: scenery; fallback: "backgrounds/frozen_lake" }
+}

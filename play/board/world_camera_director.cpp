@@ -1,0 +1,24 @@
+#include "play/board/world_camera_director.h"
+
+#include <algorithm>
+
+namespace PZ {
+
+void PZWorldCameraDirector::OnActivate() {
+  if (!worldController) return;
+  worldController->OnWorldInitialized.Subscribe(this, [this](const auto&) { FrameBoard(); });
+  // A board may have been built while it was hidden.
+  if (worldController->PlayingWorld) FrameBoard();
+}
+
+void PZWorldCameraDirector::OnDeactivate() {
+  if (worldController) worldController->OnWorldInitialized.Unsubscribe(this);
+}
+
+void PZWorldCameraDirector::FrameBoard() {
+  const QRectF box = worldController->GetBounds(offsetY);
+  targetCamera().SetWorldPosition(WorldPositionOf(worldController) + QPointF(0, offsetY / 2));
+  targetCamera().SetOrthographicSize(std::max(box.width(), box.height()) / 2 * (1 + marginRatio));
+}
+
+}  // namespace PZ

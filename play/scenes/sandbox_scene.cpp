@@ -1,0 +1,53 @@
+#include "play/scenes/sandbox_scene.h"
+
+#include <algorithm>
+
+#include "app/core/sandbox_control.h"
+#include "app/core/scene_control.h"
+#include "play/scenes/ui_sandbox_scene.h"
+
+namespace PZ {
+namespace {
+
+int MapCount() { return static_cast<int>(PZManager::sandbox().mapAssets.size()); }
+
+}  // namespace
+
+void PZSandboxScene::OnCreate() {
+  ui_ = GetUI<PZUISandboxScene>();
+  worldController_ = FindObject<PZPlovikWorldController>();
+  ui_->SetNextButton(WhileAlive(this, &PZSandboxScene::SetNextWorld));
+  ui_->SetPreviousButton(WhileAlive(this, &PZSandboxScene::SetPreviousWorld));
+  ui_->SetLobbyButton(OnClickLobbyButton);
+}
+
+void PZSandboxScene::OnActivate() {
+  if (!worldController_) return;
+  worldController_->OnWorldUpdated.Subscribe(this, &PZSandboxScene::OnWorldUpdated);
+}
+
+void PZSandboxScene::OnDeactivate() {
+  if (worldController_) worldController_->OnWorldUpdated.Unsubscribe(this);
+}
+
+void PZSandboxScene::SetWorldByMapIndex(int index) {
+  if (index < 0 || index >= MapCount()) return;
+  const PZSandboxConfig::MapAsset& map = PZManager::sandbox().mapAssets[index];
+  ui_->SetMapTitle(map.name);
+  worldController_->SetWorld(map.text);
+  currentMapIndex_ = index;
+}
+
+void PZSandboxScene::SetNextWorld() {
+  if (MapCount() > 0) SetWorldByMapIndex((currentMapIndex_ + 1) % MapCount());
+}
+
+void PZSandboxScene::SetPreviousWorld() { SetWorldByMapIndex(std::max(0, currentMapIndex_ - 1)); }
+
+void PZSandboxScene::OnWorldUpdated(const PZPlovikWorld& world) {
+  if (world.IsGameEnded()) SetNextWorld();
+}
+
+void PZSandboxScene::OnClickLobbyButton() { PZManager::scene().Load(EPZSceneType::Lobby, nullptr); }
+
+}  // namespace PZ

@@ -53,6 +53,8 @@ endfunction()
 # For a target with Qt's classes: runs moc, and precompiles the headers that every source needs.
 function(plovik_uses_qt target)
   set_target_properties(${target} PROPERTIES AUTOMOC ON)
+  # Left to itself, CMake does not run moc for a header that a glob has newly found.
+  file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
   target_precompile_headers(${target} PRIVATE <QQmlComponent> <QQuickItem> <chrono> <coroutine>
                                               <fmt/core.h> <functional> ${ARGN})
 endfunction()

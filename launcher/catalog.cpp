@@ -5,7 +5,6 @@
 #include "app/core/localization_control.h"
 #include "app/core/manager.h"
 #include "app/core/popup_control.h"
-#include "app/core/sandbox_control.h"
 #include "app/core/scene_control.h"
 #include "app/core/table_control.h"
 #include "app/core/thread_safe_control.h"
@@ -31,7 +30,6 @@
 #include "play/ui/popups/link_popups.h"
 #include "play/ui/popups/option_popup.h"
 #include "play/ui/popups/terms_agreement_popup.h"
-#include "play/scenes/sandbox_scene.h"
 
 namespace PZ {
 namespace {
@@ -53,14 +51,6 @@ std::vector<PZSoundSet<Sound>> ClipsIn(std::string_view folder) {
     sets.push_back({sound, fmt::format("sound/{}/{}.ogg", folder, EnumName(sound))});
   }
   return sets;
-}
-
-PZSandboxConfig SandboxMaps() {
-  PZSandboxConfig sandbox;
-  for (const auto& map : nlohmann::json::parse(ReadTextAsset("puzzles/sandbox.json"))) {
-    sandbox.mapAssets.push_back({map.at("title"), map.at("level")});
-  }
-  return sandbox;
 }
 
 }  // namespace
@@ -85,14 +75,6 @@ PZManagerConfig ShippedConfig() {
   config.sceneAttributes = {
       {EPZSceneType::Startup, kScene<PZStartupScene>},
       {EPZSceneType::Login, kScene<PZLoginScene>},
-      kControl<PZThreadSafeControl>, kControl<PZTableControl>,    kControl<PZLocalizationControl>,
-      kControl<PZSceneControl>,      kControl<PZThrobberControl>, kControl<PZPopupControl>,
-      kControl<PZSandboxControl>,
-      kControl<PZSoundControl>,      kControl<PZAnimatorControl>, kControl<PZHapticControl>,
-  };
-
-  config.sceneAttributes = {
-      {EPZSceneType::Sandbox, kScene<PZSandboxScene>},
   };
 
   config.popupAttributes = {
@@ -114,7 +96,6 @@ PZManagerConfig ShippedConfig() {
   }
 
   config.sound = {ClipsIn<EPZBGMSound>("music"), ClipsIn<EPZEffectSound>("effects")};
-  config.sandbox = SandboxMaps();
   config.configTable = ReadTextAsset("client/tuning.json");
   config.localizationTable = ReadTextAsset("client/localization.json");
   return config;

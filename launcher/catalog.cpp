@@ -5,6 +5,7 @@
 #include "app/core/localization_control.h"
 #include "app/core/manager.h"
 #include "app/core/popup_control.h"
+#include "app/core/sandbox_control.h"
 #include "app/core/scene_control.h"
 #include "app/core/table_control.h"
 #include "app/core/thread_safe_control.h"
@@ -26,6 +27,7 @@
 #include "app/services/sound_control.h"
 #include "platform/engine/assets.h"
 #include "play/scenes/login_scene.h"
+#include "play/scenes/sandbox_scene.h"
 #include "play/scenes/startup_scene.h"
 #include "play/ui/popups/link_popups.h"
 #include "play/ui/popups/option_popup.h"
@@ -53,6 +55,14 @@ std::vector<PZSoundSet<Sound>> ClipsIn(std::string_view folder) {
   return sets;
 }
 
+PZSandboxConfig SandboxMaps() {
+  PZSandboxConfig sandbox;
+  for (const auto& map : nlohmann::json::parse(ReadTextAsset("puzzles/sandbox.json"))) {
+    sandbox.mapAssets.push_back({map.at("title"), map.at("level")});
+  }
+  return sandbox;
+}
+
 }  // namespace
 
 PZManagerConfig ShippedConfig() {
@@ -62,19 +72,20 @@ PZManagerConfig ShippedConfig() {
       kControl<PZThreadSafeControl>,   kControl<PZTableControl>,
       kControl<PZLocalizationControl>, kControl<PZSceneControl>,
       kControl<PZThrobberControl>,     kControl<PZPopupControl>,
-      kControl<PZCdnConfigControl>,    kControl<PZAdjustControl>,
-      kControl<PZNetworkControl>,      kControl<PZAccountControl>,
-      kControl<PZQorvServiceControl>,  kControl<PZServerConfigControl>,
-      kControl<PZCurrencyControl>,     kControl<PZSkinControl>,
-      kControl<PZStagePlayControl>,    kControl<PZSoundControl>,
-      kControl<PZAdsControl>,          kControl<PZNotificationControl>,
-      kControl<PZAnimatorControl>,     kControl<PZHapticControl>,
-      kControl<PZTikloControl>,
+      kControl<PZSandboxControl>,      kControl<PZCdnConfigControl>,
+      kControl<PZAdjustControl>,       kControl<PZNetworkControl>,
+      kControl<PZAccountControl>,      kControl<PZQorvServiceControl>,
+      kControl<PZServerConfigControl>, kControl<PZCurrencyControl>,
+      kControl<PZSkinControl>,         kControl<PZStagePlayControl>,
+      kControl<PZSoundControl>,        kControl<PZAdsControl>,
+      kControl<PZNotificationControl>, kControl<PZAnimatorControl>,
+      kControl<PZHapticControl>,       kControl<PZTikloControl>,
   };
 
   config.sceneAttributes = {
       {EPZSceneType::Startup, kScene<PZStartupScene>},
       {EPZSceneType::Login, kScene<PZLoginScene>},
+      {EPZSceneType::Sandbox, kScene<PZSandboxScene>},
   };
 
   config.popupAttributes = {
@@ -96,6 +107,7 @@ PZManagerConfig ShippedConfig() {
   }
 
   config.sound = {ClipsIn<EPZBGMSound>("music"), ClipsIn<EPZEffectSound>("effects")};
+  config.sandbox = SandboxMaps();
   config.configTable = ReadTextAsset("client/tuning.json");
   config.localizationTable = ReadTextAsset("client/localization.json");
   return config;

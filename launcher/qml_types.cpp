@@ -20,6 +20,11 @@
 #include "play/board/skins/variation_presets.h"
 #include "play/board/world_camera_director.h"
 #include "play/scenes/ui_sandbox_scene.h"
+#include "play/ui/popups/link_popups.h"
+#include "play/ui/popups/option_popup.h"
+#include "play/ui/popups/terms_agreement_popup.h"
+#include "play/ui/views/login_view.h"
+#include "play/ui/widgets/competition_result.h"
 #include "play/ui/widgets/switcher.h"
 #include "play/ui/widgets/toolkit.h"
 
@@ -35,10 +40,15 @@ void RegisterAll() {
                    PZUIThrobber, PZUIPointerDownHandler>();
 
   // Board
-  RegisterQmlTypes<PZPlovikWorldController, PZPlovikWorldPlayerInputHandler, PZWorldArtPreset, ColorReplacement, PZGridPushRelationCurveSet, PZWorldCameraDirector, PZUIWorldRenderer, PZGlobalTransform, PZPlatformSwitcher>();
+  RegisterQmlTypes<PZPlovikWorldController, PZPlovikWorldPlayerInputHandler, PZWorldArtPreset,
+                   ColorReplacement, PZGridPushRelationCurveSet, PZWorldCameraDirector,
+                   PZUIWorldRenderer, PZGlobalTransform, PZPlatformSwitcher>();
 
   // Skins
-  RegisterQmlTypes<PZSkinTemplatePreset, SkinTemplateRow, SkinPartRow, PZPlovikSkinController, PZIngameBackgroundSkinController, PZPlovikSkinCameraDirector, PZUIPlovikSkinRenderer, PZTemplateVariationPreset, PZSpriteVariationPreset, VariationRow, TemplateVariation, SpriteVariation>();
+  RegisterQmlTypes<PZSkinTemplatePreset, SkinTemplateRow, SkinPartRow, PZPlovikSkinController,
+                   PZIngameBackgroundSkinController, PZPlovikSkinCameraDirector,
+                   PZUIPlovikSkinRenderer, PZTemplateVariationPreset, PZSpriteVariationPreset,
+                   VariationRow, TemplateVariation, SpriteVariation>();
 
   // Holdings and progress
   RegisterQmlTypes<PZCurrencySpritePreset, PZUICurrency, PZUIReward, PZUIRewardItem,

@@ -5,9 +5,11 @@ import Plovik
 SkinTemplateRow {
     id: look
 
+    property int skinId
     property string source
 
-    thumbnailSprite: "thumbnails/" + templateId
+    templateId: skinId
+    thumbnailSprite: "thumbnails/" + skinId
     objectTemplate: Component {
         Picture { anchors.fill: parent; source: look.source }
     }

@@ -1,9 +1,10 @@
 #include <gmock/gmock.h>
-#include "tests/support/game_driver.h"
+
 #include "app/core/manager.h"
 #include "app/core/scene_control.h"
+#include "tests/support/game_driver.h"
 namespace PZ {
-TEST(Zz, Smoke) {
+TEST(Sandbox, OpensOnTheFirstMap) {
   GameDriver game;
   game.options.config.sceneAttributes.erase(EPZSceneType::Startup);
   game.StartUp();
@@ -12,6 +13,7 @@ TEST(Zz, Smoke) {
   game.Load("AvatarPortrait { x: 400; y: 1600 }");
   game.PressKey(Qt::Key_Right);
   game.Wait(1);
+  EXPECT_TRUE(game.Shows("Star"));
   game.SavePicture("Sandbox");
 }
-}
+}  // namespace PZ

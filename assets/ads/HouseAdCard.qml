@@ -23,13 +23,14 @@ HouseCard {
         id: motion
 
         property int edition
+        property real lockedSeconds
 
         Trigger {
             name: "play"
 
             ParallelAnimation {
                 NumberAnimation { target: card; property: "opacity"; from: 0; to: 1; duration: 140 }
-                NumberAnimation { target: wait; property: "fillAmount"; from: 0; to: 1; duration: card.lockedSeconds * 1000 }
+                NumberAnimation { target: wait; property: "fillAmount"; from: 0; to: 1; duration: motion.lockedSeconds * 1000 }
                 SequentialAnimation {
                     PauseAnimation { duration: 400 }
                     NumberAnimation { target: hero; property: "column"; to: 4; duration: 600; easing.type: Easing.InQuad }

@@ -10,6 +10,7 @@ void HouseCard::Play(int edition) {
   window()->installEventFilter(this);
   AddClick(closeButton, this, &HouseCard::Close);
   SetInteger(animator, "edition", edition);
+  if (animator) animator->SetFloat("lockedSeconds", lockedSeconds);
   SetTrigger(animator, "play");
   StartRoutine(DoPlay());
 }

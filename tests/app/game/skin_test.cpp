@@ -1,0 +1,120 @@
+#include <gmock/gmock.h>
+
+#include "app/game/skin_control.h"
+#include "protocol/services/character_management_service.h"
+#include "tests/app/game/scripted_game.h"
+
+namespace PZ {
+namespace {
+
+using Plovik::CharacterManagementService;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int kCap = 11;
+constexpr int kCrown = 12;
+
+struct Wardrobe : CharacterManagementService::CharacterManagementServiceBase {
+  Plovik::EquipSkinItemRep EquipSkinItem(const Plovik::EquipSkinItemReq& request,
+                                         Plovik::Rpc::ServerCallContext&) override {
+    return Answer<Plovik::EquipSkinItemRep>(fmt::format("on {}", request.item_id()));
+  }
+  Plovik::UnequipSkinItemRep UnequipSkinItem(const Plovik::UnequipSkinItemReq& request,
+                                             Plovik::Rpc::ServerCallContext&) override {
+    return Answer<Plovik::UnequipSkinItemRep>(fmt::format("off {}", request.item_id()));
+  }
+
+  template <class Rep>
+  Rep Answer(std::string request) {
+    requests.push_back(std::move(request));
+    if (!result) throw Plovik::Rpc::RpcException(Plovik::Rpc::StatusCode::Internal, "broken");
+    Rep reply;
+    reply.set_result(*result);
+    return reply;
+  }
+
+  std::optional<Plovik::ResultTypes> result = Plovik::RESULT_TYPES_SUCCEEDED;  // Nothing: it fails.
+  std::vector<std::string> requests;
+};
+
+class Skins : public ScriptedGame<CharacterManagementService, Wardrobe> {
+ protected:
+  void SetUp() override {
+    ScriptedGame::SetUp();
+    skins().SetToPlayer(Text<Plovik::PlayerItemCollectionDto>(R"(
+      skins { id: 7 template_id: 12 skin_part_template_id: 1 is_equipped: true }
+      skins { id: 3 template_id: 11 skin_part_template_id: 1 is_equipped: true })"));
+    skins().onEquippedSkinsChanged.Subscribe(
+        &skins(), [this](const std::vector<PZSkin>& worn) { announced.push_back(Ids(worn)); });
+  }
+
+  static PZSkinControl& skins() { return PZManager::skin(); }
+  static void Wear(int templateId, bool isEquipped = true) {
+    skins().SetEquippedSkin(skins().GetPlayerSkin(skins().GetSkinTemplate(templateId)), isEquipped);
+  }
+  static std::vector<std::int64_t> Ids(const std::vector<PZSkin>& list) {
+    std::vector<std::int64_t> ids;
+    for (const PZSkin& skin : list) ids.push_back(skin.id);
+    return ids;
+  }
+
+  std::vector<std::vector<std::int64_t>> announced;
+};
+
+TEST_F(Skins, MirrorTheItemsOfTheReplies) {
+  EXPECT_THAT(skins().GetSkinTemplatesAll("BODY"), IsEmpty()) << "the part has not been made";
+  EXPECT_EQ(skins().GetMaxSkinAmount("BODY"), 1);
+  EXPECT_EQ(skins().GetSkinTemplatesAll("BODY").size(), 1U);
+  EXPECT_THAT(skins().GetSkinTemplatesAll("HEAD"),
+              ElementsAre(skins().GetSkinTemplate(kCrown), skins().GetSkinTemplate(kCap)));
+
+  game.log.Allow(R"(Cannot find any skin template: id="99")");
+  game.log.Allow(R"(Cannot find any skin part template: id="9")");
+  skins().AddToPlayer(Text<Plovik::PlayerItemCollectionDto>(R"(
+    skins { id: 5 template_id: 21 skin_part_template_id: 2 }
+    skins { id: 6 template_id: 99 skin_part_template_id: 2 }
+    skins { id: 8 template_id: 21 skin_part_template_id: 9 })"));
+  EXPECT_THAT(Ids(skins().GetPlayerSkins()), ElementsAre(3, 5, 7));
+  EXPECT_THAT(Ids(skins().GetEquippedSkins()), ElementsAre(3)) << "the later of two";
+  EXPECT_EQ(skins().GetPlayerSkinAmount("HEAD"), 2);
+
+  skins().SetToPlayer({});
+  EXPECT_THAT(skins().GetPlayerSkins(), IsEmpty());
+  EXPECT_THAT(skins().GetEquippedSkins(), IsEmpty());
+  EXPECT_THAT(announced, IsEmpty());
+}
+
+TEST_F(Skins, APartChangesOnceAtATimeAndOnlyWhenTheBackEndAgrees) {
+  Wear(kCap);
+  Wear(kCrown, false);
+  Wear(kCrown);
+  Wear(kCap, false);
+  EXPECT_THAT(Ids(skins().GetEquippedSkins()), ElementsAre(3));
+  Settle();
+  Wear(kCrown, false);
+  Settle();
+  EXPECT_THAT(server.requests, ElementsAre("on 7", "off 7"));
+  EXPECT_THAT(announced, ElementsAre(ElementsAre(7), IsEmpty()));
+}
+
+TEST_F(Skins, ARefusalOrAFailedCallFreesThePart) {
+  server.result = Plovik::RESULT_TYPES_DENIED;
+  Wear(kCrown);
+  Settle();
+
+  game.log.Allow("broken");
+  server.result.reset();
+  Wear(kCrown);
+  Settle();
+  EXPECT_TRUE(game.Shows("EquipSkinItemRep\nStatusCode: 13"));
+  EXPECT_THAT(Ids(skins().GetEquippedSkins()), ElementsAre(3));
+
+  server.result = Plovik::RESULT_TYPES_SUCCEEDED;
+  Wear(kCrown);
+  Settle();
+  EXPECT_EQ(server.requests.size(), 3U);
+  EXPECT_THAT(announced, ElementsAre(ElementsAre(7)));
+}
+
+}  // namespace
+}  // namespace PZ

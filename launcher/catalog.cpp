@@ -32,6 +32,7 @@
 #include "play/ui/popups/link_popups.h"
 #include "play/ui/popups/option_popup.h"
 #include "play/ui/popups/terms_agreement_popup.h"
+#include "play/ui/popups/tiklo_roadmap_popup.h"
 
 namespace PZ {
 namespace {
@@ -92,6 +93,7 @@ PZManagerConfig ShippedConfig() {
       {EPZPopupType::Simple, kPopup<PZUIPopup>},
       {EPZPopupType::Confirm, kPopup<PZUIConfirmPopup>},
       {EPZPopupType::BlockedUser, kPopup<PZUIBlockedUserPopup>},
+      {EPZPopupType::TikloLevelUpRoadmap, kPopup<PZUITikloLevelUpRoadmapPopup>},
       {EPZPopupType::TermsAgreement, kPopup<PZUITermsAgreementPopup>},
       {EPZPopupType::Option, kPopup<PZUIOptionPopup>},
       {EPZPopupType::Credit, kPopup<PZUIPopup>},

@@ -5,14 +5,6 @@
 #include "app/core/ui_popup.h"
 #include "launcher/catalog.h"
 #include "platform/device/ads/house_card.h"
-#include "play/ui/popups/link_popups.h"
-#include "play/ui/popups/option_popup.h"
-#include "play/ui/popups/terms_agreement_popup.h"
-#include "play/ui/views/login_view.h"
-#include "play/ui/widgets/competition_result.h"
-#include "play/ui/widgets/currency_anim.h"
-#include "play/ui/widgets/currency_views.h"
-#include "play/ui/widgets/player_currency.h"
 #include "play/board/grid_push_relation_curve_set.h"
 #include "play/board/plovik_world_player_input_handler.h"
 #include "play/board/scene_components.h"
@@ -23,9 +15,16 @@
 #include "play/ui/popups/link_popups.h"
 #include "play/ui/popups/option_popup.h"
 #include "play/ui/popups/terms_agreement_popup.h"
+#include "play/ui/popups/tiklo_roadmap_popup.h"
 #include "play/ui/views/login_view.h"
 #include "play/ui/widgets/competition_result.h"
+#include "play/ui/widgets/currency_anim.h"
+#include "play/ui/widgets/currency_views.h"
+#include "play/ui/widgets/player_currency.h"
+#include "play/ui/widgets/progress_bars.h"
+#include "play/ui/widgets/roulette.h"
 #include "play/ui/widgets/switcher.h"
+#include "play/ui/widgets/tiklo.h"
 #include "play/ui/widgets/toolkit.h"
 
 namespace PZ {
@@ -53,6 +52,10 @@ void RegisterAll() {
   // Holdings and progress
   RegisterQmlTypes<PZCurrencySpritePreset, PZUICurrency, PZUIReward, PZUIRewardItem,
                    PZUICurrencyAnim, PZUIPlayerCurrency, PZUIPlayerCurrencyBar>();
+  RegisterQmlTypes<PZUIPlayerLevel, PZUIPlayerLevelProgressBar, PZUITreasureBoxProgressBar>();
+  RegisterQmlTypes<PZUITiklo, TikloModelRow, PZUITikloLevelCollection, TikloMarkRow>();
+  RegisterQmlTypes<PZUITikloLevelUpItem, PZTikloLevelUpItemPreset, TikloLevelUpRow>();
+  RegisterQmlTypes<PZUIRoulette, PZUIRouletteItem>();
 
   // Scene views
   RegisterQmlTypes<PZUICompetitionResult>();
@@ -62,6 +65,7 @@ void RegisterAll() {
   // Popups
   RegisterQmlTypes<PZUIOptionPopup, ToggleController>();
   RegisterQmlTypes<PZUIPopup, PZUIConfirmPopup>();
+  RegisterQmlTypes<PZUITikloLevelUpRoadmapPopup>();
   RegisterQmlTypes<PZUIBlockedUserPopup, PZUITermsAgreementPopup, PZUIVersionUpdatePopup>();
 }
 

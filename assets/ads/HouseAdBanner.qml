@@ -11,7 +11,7 @@ Item {
         anchors.fill: parent
         anchors.margins: 4
         radius: 28
-        color: Theme.ink
+        color: Theme.slate
     }
     Picture {
         id: icon
@@ -40,6 +40,5 @@ Item {
         anchors { right: parent.right; rightMargin: 24; top: parent.top; topMargin: 12 }
         key: "HouseAdMark"
         size: 26
-        color: Theme.gold
     }
 }

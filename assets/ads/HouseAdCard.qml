@@ -5,14 +5,6 @@ import Plovik
 HouseCard {
     id: card
 
-    readonly property var tips: [
-        { key: "HouseAdTipStars", icon: "star" },
-        { key: "HouseAdTipUndo", icon: "key_z" },
-        { key: "HouseAdTipTreasure", icon: "treasure_open" },
-        { key: "HouseAdTipRival", icon: "versus_badge" },
-        { key: "HouseAdTipDaily", icon: "gift" }
-    ]
-    readonly property var tip: tips[motion.edition % tips.length]
     readonly property int cell: 172
 
     z: 30
@@ -48,6 +40,25 @@ HouseCard {
         x: column * width
         width: 172
         height: width
+    }
+    component Tip: Caption {
+        id: tip
+
+        property int turn
+        property string icon
+
+        anchors { fill: parent; margins: 24; leftMargin: 216 }
+        visible: turn === parent.turn
+        wrap: true
+        bold: false
+        align: Qt.AlignLeft
+
+        Picture {
+            anchors { right: parent.left; rightMargin: 36; verticalCenter: parent.verticalCenter }
+            width: 140
+            height: width
+            source: "icons/items/" + tip.icon
+        }
     }
 
     Layer { source: "scenery/night" }
@@ -134,7 +145,9 @@ HouseCard {
         }
     }
 
-    Pill {
+    Plate {
+        readonly property int turn: motion.edition % 5
+
         anchors.horizontalCenter: parent.horizontalCenter
         y: 1220
         width: 924
@@ -142,20 +155,11 @@ HouseCard {
         radius: Theme.radius
         color: Theme.ink
 
-        Picture {
-            x: 40
-            anchors.verticalCenter: parent.verticalCenter
-            width: 140
-            height: width
-            source: "icons/items/" + card.tip.icon
-        }
-        Caption {
-            anchors { fill: parent; margins: 24; leftMargin: 216 }
-            key: card.tip.key
-            wrap: true
-            bold: false
-            align: Qt.AlignLeft
-        }
+        Tip { turn: 0; key: "HouseAdTipStars"; icon: "star" }
+        Tip { turn: 1; key: "HouseAdTipUndo"; icon: "key_z" }
+        Tip { turn: 2; key: "HouseAdTipTreasure"; icon: "treasure_open" }
+        Tip { turn: 3; key: "HouseAdTipRival"; icon: "versus_badge" }
+        Tip { turn: 4; key: "HouseAdTipDaily"; icon: "gift" }
     }
 
     FillBar {

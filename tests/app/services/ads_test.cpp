@@ -25,7 +25,6 @@ constexpr std::string_view kSlogan = "Slide. Think. Shine.";
 class Ads : public OfflineGame {
  protected:
   void SetUp() override {
-    game.options.deployment.platform = Platform::Android;
     OfflineGame::SetUp();
     Allow();
   }
@@ -58,6 +57,9 @@ class Ads : public OfflineGame {
 };
 
 TEST_F(Ads, OneThatIsWatchedSucceedsInSilenceAndTheNextIsLoaded) {
+  game.options.deployment.platform = Platform::Android;
+  Restart();
+  Allow();
   PZManager::sound().SetEffect(false, /*shouldSave=*/true);
   for (const EKXAdsType placement : {kInterstitial, kRewarded, kRewarded}) {
     results.clear();
@@ -92,6 +94,7 @@ TEST_F(Ads, TheCardTakesEveryKeyAndClosesOnlyWhenItsTimeIsUp) {
 
   game.Wait(1.5);
   game.SavePicture("HouseAdCard");
+  EXPECT_TRUE(game.Shows("Wrong turn? Double-tap or press Z to take it back.")) << "the second tip";
   game.PressKey(Qt::Key_Escape);
   EXPECT_FALSE(Input::Get().WasPressed(Qt::Key_Escape));
   EXPECT_THAT(results, ElementsAre(Success));

@@ -27,10 +27,12 @@
 #include "app/services/sound_control.h"
 #include "platform/engine/assets.h"
 #include "play/scenes/login_scene.h"
+#include "play/scenes/main_play_scene.h"
 #include "play/scenes/sandbox_scene.h"
 #include "play/scenes/startup_scene.h"
 #include "play/ui/popups/link_popups.h"
 #include "play/ui/popups/option_popup.h"
+#include "play/ui/popups/replay_popup.h"
 #include "play/ui/popups/terms_agreement_popup.h"
 #include "play/ui/popups/tiklo_roadmap_popup.h"
 
@@ -86,6 +88,7 @@ PZManagerConfig ShippedConfig() {
   config.sceneAttributes = {
       {EPZSceneType::Startup, kScene<PZStartupScene>},
       {EPZSceneType::Login, kScene<PZLoginScene>},
+      {EPZSceneType::MainPlay, kScene<PZMainPlayScene>},
       {EPZSceneType::Sandbox, kScene<PZSandboxScene>},
   };
 
@@ -95,6 +98,7 @@ PZManagerConfig ShippedConfig() {
       {EPZPopupType::BlockedUser, kPopup<PZUIBlockedUserPopup>},
       {EPZPopupType::TikloLevelUpRoadmap, kPopup<PZUITikloLevelUpRoadmapPopup>},
       {EPZPopupType::TermsAgreement, kPopup<PZUITermsAgreementPopup>},
+      {EPZPopupType::Replay, kPopup<PZUIReplayPopup>},
       {EPZPopupType::Option, kPopup<PZUIOptionPopup>},
       {EPZPopupType::Credit, kPopup<PZUIPopup>},
       {EPZPopupType::NetworkRetry, kPopup<PZUIPopup>},

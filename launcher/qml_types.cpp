@@ -14,15 +14,18 @@
 #include "play/scenes/ui_sandbox_scene.h"
 #include "play/ui/popups/link_popups.h"
 #include "play/ui/popups/option_popup.h"
+#include "play/ui/popups/replay_popup.h"
 #include "play/ui/popups/terms_agreement_popup.h"
 #include "play/ui/popups/tiklo_roadmap_popup.h"
 #include "play/ui/views/login_view.h"
+#include "play/ui/views/main_play_view.h"
 #include "play/ui/widgets/competition_result.h"
 #include "play/ui/widgets/currency_anim.h"
 #include "play/ui/widgets/currency_views.h"
 #include "play/ui/widgets/player_currency.h"
 #include "play/ui/widgets/progress_bars.h"
 #include "play/ui/widgets/roulette.h"
+#include "play/ui/widgets/setting_toggle.h"
 #include "play/ui/widgets/switcher.h"
 #include "play/ui/widgets/tiklo.h"
 #include "play/ui/widgets/toolkit.h"
@@ -58,12 +61,13 @@ void RegisterAll() {
   RegisterQmlTypes<PZUIRoulette, PZUIRouletteItem>();
 
   // Scene views
-  RegisterQmlTypes<PZUICompetitionResult>();
+  RegisterQmlTypes<PZUIMainPlayScene, StageIntro, StageColor, PZUISettingToggle,
+                   PZUICompetitionResult>();
   RegisterQmlTypes<PZUILoginScene, PZUISplash>();
   RegisterQmlTypes<PZUISandboxScene>();
 
   // Popups
-  RegisterQmlTypes<PZUIOptionPopup, ToggleController>();
+  RegisterQmlTypes<PZUIOptionPopup, ToggleController, PZUIReplayPopup>();
   RegisterQmlTypes<PZUIPopup, PZUIConfirmPopup>();
   RegisterQmlTypes<PZUITikloLevelUpRoadmapPopup>();
   RegisterQmlTypes<PZUIBlockedUserPopup, PZUITermsAgreementPopup, PZUIVersionUpdatePopup>();

@@ -1,0 +1,362 @@
+#include "play/scenes/main_play_scene.h"
+
+#include <algorithm>
+
+#include "app/core/localization_control.h"
+#include "app/core/manager.h"
+#include "app/core/popup_control.h"
+#include "app/core/pref_store.h"
+#include "app/core/scene_control.h"
+#include "app/game/currency_control.h"
+#include "app/game/puzzle_play_record.h"
+#include "app/game/skin_control.h"
+#include "app/game/stage_play_control.h"
+#include "app/game/tiklo_control.h"
+#include "app/online/network_control.h"
+#include "app/online/services/stage_play_service.h"
+#include "app/services/ads_control.h"
+#include "app/services/sound_control.h"
+#include "play/board/plovik_world_player_input_handler.h"
+#include "play/scenes/play_result_scene.h"
+#include "play/ui/views/main_play_view.h"
+#include "protocol/messages/message.h"
+#include "protocol/schema/StagePlayService.pb.h"
+
+namespace PZ {
+namespace {
+
+constexpr std::string_view kSwipeGuide = "Guide_Tutor_01";
+constexpr std::string_view kButtonsGuide = "Guide_Tutor_02";
+
+struct StageSounds {
+  EPZEffectSound intro;
+  EPZBGMSound music;
+};
+
+StageSounds SoundsOf(Plovik::MainStageTypes stageType) {
+  switch (stageType) {
+    case Plovik::MAIN_STAGE_TYPES_BOSS:
+      return {EPZEffectSound::MainPlayIntroStartBoss, EPZBGMSound::MainPlayBoss};
+    case Plovik::MAIN_STAGE_TYPES_COMPETITION:
+      return {EPZEffectSound::MainPlayIntroStartCompetition, EPZBGMSound::MainPlayCompetition};
+    case Plovik::MAIN_STAGE_TYPES_GUIDE:
+      return {EPZEffectSound::MainPlayIntroStartGuide, EPZBGMSound::MainPlayGuide};
+    default:
+      return {EPZEffectSound::MainPlayIntroStartNormal, EPZBGMSound::MainPlayNormal};
+  }
+}
+
+void ApplyToPlayer(const Plovik::EndMainPlayRep& reply) {
+  if (reply.has_items_changed()) {
+    PZManager::currency().SetToPlayer(reply.items_changed());
+    PZManager::skin().AddToPlayer(reply.items_changed().skins(), /*shouldClearBeforeAdd=*/false);
+  }
+  if (PZTikloControl& tiklo = PZManager::tiklo(); reply.tiklo_level() != tiklo.level()) {
+    tiklo.SetLevel(reply.tiklo_level());
+    tiklo.shouldOpenLevelUpPopup = true;
+  }
+}
+
+// A receipt that is absent reads as one that grants nothing.
+void NoteRewards(const Plovik::EndMainPlayRep& reply, PZPuzzlePlayRecord& record) {
+  using PZCurrencyExtensions::ToCurrencies;
+  record.newSkins = PZSkinExtensions::ToSkins(reply.items_changed().skins());
+  record.rouletteId = reply.roulette_id();
+  record.playRewardCurrencies =
+      ToCurrencies(reply.play_reward_receipt().granted_items().currencies());
+  record.hasOpenTreasureBox = reply.has_treasure_box_open_receipt();
+
+  const Plovik::ItemCollectionDto& daily = reply.daily_play_reward_receipt().granted_items();
+  record.dailyRewardCurrencies = ToCurrencies(daily.currencies());
+  record.dailyRewardSkins = record.newSkins;
+  std::erase_if(record.dailyRewardSkins, [&](const PZSkin& skin) {
+    return std::ranges::count(daily.skins(), skin.templateId(),
+                              &Plovik::SkinItemDto::template_id) == 0;
+  });
+}
+
+}  // namespace
+
+template <typename Callback>
+auto PZMainPlayScene::UntilCleared(Callback callback) {
+  return WhileAlive(this, [this, call = WhileAlive(this, callback)](const auto&... args) mutable {
+    if (!isCleared_) call(args...);
+  });
+}
+
+void PZMainPlayScene::Initialize(std::shared_ptr<PZSceneOpenArgs> args) {
+  sceneOpenArgs_ = std::dynamic_pointer_cast<PZMainPlaySceneOpenArgs>(args);
+  if (!sceneOpenArgs_) return;
+  SetPlayRecord(sceneOpenArgs_->playRecord);
+  PZManager::ads().ShowBannerAd();
+}
+
+void PZMainPlayScene::Close() {
+  if (isCleared_) return;
+  auto* const popup = PZManager::popup().Open<PZUIConfirmPopup>(
+      EPZPopupType::Confirm, {.body = PZManager::l10n().Localize("ApplicationQuitPopupContent")});
+  if (!popup) return;
+  popup->SetConfirmAction(UntilCleared([this](const PZUIPopup&) { OnClickLobbyButton(); }));
+}
+
+void PZMainPlayScene::OnCreate() {
+  ui_ = GetUI<PZUIMainPlayScene>();
+  worldController_ = FindObject<PZPlovikWorldController>();
+  worldPlayerInputHandler_ = FindObject<PZPlovikWorldPlayerInputHandler>();
+}
+
+void PZMainPlayScene::OnActivate() {
+  if (worldController_) {
+    worldController_->OnWorldUpdated.Subscribe(this, &PZMainPlayScene::OnWorldUpdated);
+    worldController_->OnUndoTriggered.Subscribe(this, &PZMainPlayScene::OnUndoTriggered);
+    worldController_->OnResetTriggered.Subscribe(this, &PZMainPlayScene::OnResetTriggered);
+  }
+  if (worldPlayerInputHandler_) {
+    worldPlayerInputHandler_->OnResetProgress.Subscribe(this, &PZMainPlayScene::OnResetProgress);
+  }
+  if (auto* const skin = PZManager::Find<PZSkinControl>()) {
+    skin->onEquippedSkinsChanged.Subscribe(this, &PZMainPlayScene::OnEquippedSkinsChanged);
+  }
+}
+
+void PZMainPlayScene::OnUpdate() {
+  if (playRecord_) playRecord_->AddPlayTime(Time::Delta());
+}
+
+void PZMainPlayScene::OnDeactivate() {
+  if (worldController_) {
+    worldController_->OnWorldUpdated.Unsubscribe(this);
+    worldController_->OnUndoTriggered.Unsubscribe(this);
+    worldController_->OnResetTriggered.Unsubscribe(this);
+  }
+  if (worldPlayerInputHandler_) worldPlayerInputHandler_->OnResetProgress.Unsubscribe(this);
+  if (auto* const skin = PZManager::Find<PZSkinControl>()) {
+    skin->onEquippedSkinsChanged.Unsubscribe(this);
+  }
+}
+
+// The start
+
+void PZMainPlayScene::SetPlayRecord(std::shared_ptr<PZPuzzlePlayRecord> newPlayRecord) {
+  if (!ui_ || !worldController_ || !worldPlayerInputHandler_ || !newPlayRecord) return;
+  worldPlayerInputHandler_->isInputEnabled = false;
+  playRecord_ = std::move(newPlayRecord);
+
+  const std::vector<PZSkin> skins = PZManager::skin().GetEquippedSkins();
+  worldController_->SetEquippedSkins(skins);
+  worldController_->SetWorld(playRecord_->puzzle.worldString);
+  ShowStepCount();
+  ui_->SetBackgroundColor(playRecord_->mainStageType);
+  ui_->SetBackgroundSkin(skins);
+  ui_->SetMyPlovikSkin(skins);
+  ui_->SetPlovikSkinButtonRectAnimator(
+      PZPrefStore::GetObject<PZSkinPref>().inventoryPopupOpenCounter == 0);
+
+  ui_->SetResetButton(UntilCleared(&PZMainPlayScene::OnClickResetButton));
+  ui_->SetUndoButton(UntilCleared(&PZMainPlayScene::OnClickUndoButton));
+  ui_->SetLobbyButton(UntilCleared(&PZMainPlayScene::OnClickLobbyButton));
+  ui_->SetPlovikSkinButton(WhileAlive(this, &PZMainPlayScene::OnClickPlovikSkinButton));
+
+  SetCompetitionContext(playRecord_->GetCompetitionContext());
+  SetHintContext(playRecord_->GetHintContext());
+  StartRoutine(DoWaitAndStartPlay());
+}
+
+void PZMainPlayScene::SetCompetitionContext(const PZCompetitionContext* competitionContext) {
+  if (competitionContext) {
+    ui_->SetCompetitonTitle(competitionContext->player.nickname + "'s Puzzle");
+    ui_->SetCompetitorPlovikSkin(competitionContext->skins);
+  } else {
+    ui_->SetTitle(playRecord_->mainStageType == Plovik::MAIN_STAGE_TYPES_BOSS ? "Challenge" : "");
+  }
+}
+
+Routine PZMainPlayScene::DoWaitAndStartPlay() {
+  const Plovik::MainStageTypes stageType = playRecord_->mainStageType;
+  const StageSounds sounds = SoundsOf(stageType);
+  if (const auto* const rival = playRecord_->GetCompetitionContext()) {
+    ui_->SetCompetitorNickname(rival->player.nickname);
+  }
+  ui_->ShowIntro(stageType);
+  PZManager::sound().PlayEffect(sounds.intro);
+  if (ui_->HasIntro(stageType)) co_await Seconds(ui_->GetIntroDuration(stageType));
+
+  worldPlayerInputHandler_->isInputEnabled = true;
+  playRecord_->StartPlay();
+  PZManager::sound().PlayEffect(EPZEffectSound::MainPlayStart);
+  PZManager::sound().PlayBgm(sounds.music);
+  StartGuide(playRecord_->guidePuzzleHash.value_or(""));
+}
+
+void PZMainPlayScene::StartGuide(std::string_view guideStageHash) {
+  if (guideStageHash == kSwipeGuide) StartRoutine(DoGuideSwipe());
+  if (guideStageHash == kButtonsGuide) GuideButtons();
+}
+
+Routine PZMainPlayScene::DoGuideSwipe() {
+  DisableUndoAndReset();
+  ui_->SetTriggerToBodyRectAnimator("Hide");
+  ui_->SwitchGuide(kSwipeGuide);
+  worldController_->HighlightTarget();
+  while (worldController_->TotalStepCount == 0) co_await Seconds(1);
+  ui_->SwitchGuide("");
+}
+
+void PZMainPlayScene::GuideButtons() { ui_->SetTriggerToBodyRectAnimator("Appear"); }
+
+// Hints
+
+void PZMainPlayScene::SetHintContext(const PZHintContext* hintContext) {
+  Destroy(std::exchange(hintObject_, nullptr));
+  if (hintContext) {
+    if (const auto cell = hintContext->GetNextHintPosition(worldController_->GetSteps())) {
+      hintObject_ = worldController_->CreateHintObject(*cell);
+    }
+  }
+  ui_->SetNumHintsText(hintContext ? hintContext->numHints() : 0);
+
+  if (!hintContext || hintContext->isMaxHint()) {
+    ui_->SetNextHintCost(std::nullopt);
+    ui_->SetNextHintButton(nullptr);
+    return;
+  }
+  const std::optional<PZCurrency> cost = hintContext->GetNextHintCostCoin();
+  if (PZManager::currency().CanAfford(cost)) {
+    ui_->SetNextHintCost(cost);
+    ui_->SetNextHintButton(UntilCleared(&PZMainPlayScene::OnClickNextHintButton));
+  } else if (IsHintAdOn()) {
+    ui_->SetNextHintCostWithAd();
+    ui_->SetNextHintButton(UntilCleared(&PZMainPlayScene::OnClickNextHintWithAdButton));
+  } else {
+    ui_->SetNextHintCost(cost);
+    ui_->SetNextHintButton(nullptr);
+  }
+}
+
+void PZMainPlayScene::OnClickNextHintButton() {
+  BeginHint();
+  RequestHint(/*withAd=*/false);
+}
+
+void PZMainPlayScene::OnClickNextHintWithAdButton() {
+  BeginHint();
+  PZManager::ads().ShowAds(EKXAdsType::IngameHint, UntilCleared([this](EPZAdsResult result) {
+                             if (result == EPZAdsResult::Success) {
+                               RequestHint(/*withAd=*/true);
+                             } else {
+                               worldPlayerInputHandler_->isInputEnabled = true;
+                             }
+                           }));
+}
+
+void PZMainPlayScene::BeginHint() {
+  ui_->SetNextHintButton(nullptr);
+  worldPlayerInputHandler_->isInputEnabled = false;
+}
+
+void PZMainPlayScene::RequestHint(bool withAd) {
+  const auto onReply = [this](const Plovik::GetMainPlayPuzzleHintRep& reply) {
+    if (reply.result() == Plovik::RESULT_TYPES_SUCCEEDED) worldController_->ResetWorld();
+    worldPlayerInputHandler_->isInputEnabled = true;
+  };
+  const auto onFailure = [this] {
+    SetHintContext(playRecord_->GetHintContext());
+    worldPlayerInputHandler_->isInputEnabled = true;
+  };
+  PZManager::stagePlay().GetMainPlayPuzzleHint(playRecord_, withAd, UntilCleared(onReply),
+                                               UntilCleared(onFailure));
+}
+
+// Buttons and events
+
+void PZMainPlayScene::OnClickUndoButton() {
+  if (worldController_) worldController_->Undo();
+}
+
+void PZMainPlayScene::OnClickResetButton() {
+  if (worldController_) worldController_->ResetWorld();
+}
+
+void PZMainPlayScene::OnClickLobbyButton() {
+  if (playRecord_) playRecord_->ExitPlay();
+  PZManager::scene().Load(EPZSceneType::Lobby);
+}
+
+void PZMainPlayScene::OnClickPlovikSkinButton() {
+  ui_->SetPlovikSkinButtonRectAnimator(false);
+  PZManager::popup().Open(EPZPopupType::PlovikSkinInventory);
+}
+
+void PZMainPlayScene::OnWorldUpdated(const PZPlovikWorld& world) {
+  if (!playRecord_) return;
+  ShowStepCount();
+  SetHintContext(playRecord_->GetHintContext());
+  if (world.IsGameEnded()) ClearPlay();
+}
+
+void PZMainPlayScene::OnUndoTriggered() {
+  if (ui_ && canUndo_) ui_->SetTriggerToWorldOverlayAnimator("Undo");
+}
+
+void PZMainPlayScene::OnResetTriggered() {
+  if (ui_ && canReset_) ui_->SetTriggerToWorldOverlayAnimator("Reset");
+}
+
+void PZMainPlayScene::OnResetProgress(float progress) {
+  if (ui_ && canReset_) ui_->SetResetProgress(progress);
+}
+
+void PZMainPlayScene::OnEquippedSkinsChanged(const std::vector<PZSkin>& skins) {
+  if (worldController_) worldController_->SetEquippedSkins(skins);
+  if (ui_) ui_->SetBackgroundSkin(skins);
+}
+
+// The end
+
+void PZMainPlayScene::ClearPlay() {
+  isCleared_ = true;
+  worldPlayerInputHandler_->isInputEnabled = false;
+  DisableUndoAndReset();  // Closing the settings drawer would give their keys back.
+  ui_->SetResetProgress(0);
+  ui_->SetTriggerToWorldOverlayAnimator("Clear");
+  playRecord_->ClearPlay(worldController_->GetSteps(), worldController_->TotalStepCount,
+                         worldController_->GetNumStars());
+  EndMainPlayWithDelay();
+}
+
+void PZMainPlayScene::EndMainPlayWithDelay() {
+  RestartRoutine(endMainPlayWithDelayRoutine_, DoEndMainPlayWithDelay());
+}
+
+Routine PZMainPlayScene::DoEndMainPlayWithDelay() {
+  co_await Seconds(ui_->GetPlayResultDelaySeconds());
+  PZManager::network().stagePlayService()->EndMainPlay(
+      *playRecord_, WhileAlive(this, &PZMainPlayScene::OnEndMainPlay));
+}
+
+void PZMainPlayScene::OnEndMainPlay(const Plovik::EndMainPlayRep& reply) {
+  Log::Info("EndMainPlayRep:\n{0}", Plovik::ToString(reply));
+  if (reply.result() != Plovik::RESULT_TYPES_SUCCEEDED) {
+    PZManager::scene().Load(EPZSceneType::Lobby);
+    return;
+  }
+  ApplyToPlayer(reply);
+  NoteRewards(reply, *playRecord_);
+  playRecord_->TakeEndLevelSnapshot();
+  playRecord_->TakeEndTreasureBoxProgressAmount();
+  PZManager::scene().Load(EPZSceneType::PlayResult,
+                          std::make_shared<PZPlayResultSceneOpenArgs>(playRecord_));
+}
+
+void PZMainPlayScene::DisableUndoAndReset() {
+  canUndo_ = false;
+  canReset_ = false;
+  worldPlayerInputHandler_->DisableCommand(EPZCommand::Undo);
+  worldPlayerInputHandler_->DisableCommand(EPZCommand::Reset);
+}
+
+void PZMainPlayScene::ShowStepCount() {
+  ui_->SetStepCount(static_cast<int>(worldController_->GetSteps().size()));
+}
+
+}  // namespace PZ

@@ -1,0 +1,64 @@
+#include "play/ui/widgets/setting_toggle.h"
+
+#include "app/core/manager.h"
+#include "app/services/haptic_control.h"
+#include "app/services/sound_control.h"
+
+namespace PZ {
+
+void PZUISettingToggle::SetSettingToggle(bool on) {
+  if (settingToggle) settingToggle->SetOn(on);
+}
+
+void PZUISettingToggle::SetPlayerInputHandler(bool isEnabled) {
+  if (playerInputHandler) playerInputHandler->isInputEnabled = isEnabled;
+}
+
+void PZUISettingToggle::OnSettingToggleValueChanged(bool on) {
+  SetSettingAnimator(on);
+  SetPlayerInputHandler(!on);
+}
+
+void PZUISettingToggle::OnClickCloseButton() {
+  SetSettingToggle(false);
+  OnSettingToggleValueChanged(false);
+}
+
+void PZUISettingToggle::OnBgmToggleValueChanged(bool on) {
+  PZManager::sound().SetBgm(!on, /*shouldSave=*/true);
+}
+
+void PZUISettingToggle::OnEffectToggleValueChanged(bool on) {
+  PZManager::sound().SetEffect(!on, /*shouldSave=*/true);
+}
+
+void PZUISettingToggle::OnHapticToggleValueChanged(bool on) {
+  PZManager::Haptic().SetUseHaptic(!on);
+}
+
+void PZUISettingToggle::OnActivate() {
+  SetSettingAnimator(false);
+  Attach(settingToggle, false, &PZUISettingToggle::OnSettingToggleValueChanged);
+  AddClick(closeButton, this, &PZUISettingToggle::OnClickCloseButton);
+  Attach(bgmToggle, !PZSoundControl::isBgmOn(), &PZUISettingToggle::OnBgmToggleValueChanged);
+  Attach(effectToggle, !PZSoundControl::isEffectOn(),
+         &PZUISettingToggle::OnEffectToggleValueChanged);
+  Attach(hapticToggle, !PZManager::Haptic().useHaptic(),
+         &PZUISettingToggle::OnHapticToggleValueChanged);
+}
+
+void PZUISettingToggle::OnDeactivate() {
+  RemoveClick(closeButton, this);
+  for (Toggle* toggle : {settingToggle, bgmToggle, effectToggle, hapticToggle}) {
+    if (toggle) toggle->onValueChanged.Unsubscribe(this);
+  }
+}
+
+// The box is set first, so that its starting value calls no handler.
+void PZUISettingToggle::Attach(Toggle* toggle, bool on, void (PZUISettingToggle::*handler)(bool)) {
+  if (!toggle) return;
+  toggle->SetOn(on);
+  toggle->onValueChanged.Subscribe(this, handler);
+}
+
+}  // namespace PZ

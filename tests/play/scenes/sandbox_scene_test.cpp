@@ -13,7 +13,7 @@ TEST(Sandbox, OpensOnTheFirstMap) {
   game.Load("AvatarPortrait { x: 400; y: 1600 }");
   game.PressKey(Qt::Key_Right);
   game.Wait(1);
-  EXPECT_TRUE(game.Shows("Star"));
+  EXPECT_TRUE(game.Shows("Stars"));
   game.SavePicture("Sandbox");
 }
 }  // namespace PZ

@@ -26,13 +26,18 @@
 #include "app/services/notification_control.h"
 #include "app/services/sound_control.h"
 #include "platform/engine/assets.h"
+#include "play/scenes/lobby_scene.h"
 #include "play/scenes/login_scene.h"
 #include "play/scenes/main_play_scene.h"
 #include "play/scenes/sandbox_scene.h"
 #include "play/scenes/startup_scene.h"
+#include "play/ui/popups/account_delete_popup.h"
 #include "play/ui/popups/link_popups.h"
+#include "play/ui/popups/nickname_change_popup.h"
 #include "play/ui/popups/option_popup.h"
 #include "play/ui/popups/replay_popup.h"
+#include "play/ui/popups/reward_popups.h"
+#include "play/ui/popups/skin_inventory_popup.h"
 #include "play/ui/popups/terms_agreement_popup.h"
 #include "play/ui/popups/tiklo_roadmap_popup.h"
 
@@ -89,6 +94,7 @@ PZManagerConfig ShippedConfig() {
       {EPZSceneType::Startup, kScene<PZStartupScene>},
       {EPZSceneType::Login, kScene<PZLoginScene>},
       {EPZSceneType::MainPlay, kScene<PZMainPlayScene>},
+      {EPZSceneType::Lobby, kScene<PZLobbyScene>},
       {EPZSceneType::Sandbox, kScene<PZSandboxScene>},
   };
 
@@ -97,8 +103,12 @@ PZManagerConfig ShippedConfig() {
       {EPZPopupType::Confirm, kPopup<PZUIConfirmPopup>},
       {EPZPopupType::BlockedUser, kPopup<PZUIBlockedUserPopup>},
       {EPZPopupType::TikloLevelUpRoadmap, kPopup<PZUITikloLevelUpRoadmapPopup>},
+      {EPZPopupType::NicknameChange, kPopup<PZUINicknameChangePopup>},
+      {EPZPopupType::PlovikSkinInventory, kPopup<PZUIPlovikSkinInventoryPopup>},
+      {EPZPopupType::NewSkin, kPopup<PZUINewSkinPopup>},
       {EPZPopupType::TermsAgreement, kPopup<PZUITermsAgreementPopup>},
       {EPZPopupType::Replay, kPopup<PZUIReplayPopup>},
+      {EPZPopupType::AccountDelete, kPopup<PZUIAccountDeletePopup>},
       {EPZPopupType::Option, kPopup<PZUIOptionPopup>},
       {EPZPopupType::Credit, kPopup<PZUIPopup>},
       {EPZPopupType::NetworkRetry, kPopup<PZUIPopup>},
@@ -106,6 +116,7 @@ PZManagerConfig ShippedConfig() {
       {EPZPopupType::MaintenanceAnnouncement, kPopup<PZUIPopup>},
       {EPZPopupType::NegativeConfirm, kPopup<PZUIConfirmPopup>},
       {EPZPopupType::CommonAnnouncement, kPopup<PZUIPopup>},
+      {EPZPopupType::DailyPlayReward, kPopup<PZUIDailyPlayRewardPopup>},
   };
   for (const auto& [type, attribute] : config.popupAttributes) {
     const std::string name(EnumName(type));

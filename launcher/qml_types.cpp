@@ -12,11 +12,16 @@
 #include "play/board/skins/variation_presets.h"
 #include "play/board/world_camera_director.h"
 #include "play/scenes/ui_sandbox_scene.h"
+#include "play/ui/popups/account_delete_popup.h"
 #include "play/ui/popups/link_popups.h"
+#include "play/ui/popups/nickname_change_popup.h"
 #include "play/ui/popups/option_popup.h"
 #include "play/ui/popups/replay_popup.h"
+#include "play/ui/popups/reward_popups.h"
+#include "play/ui/popups/skin_inventory_popup.h"
 #include "play/ui/popups/terms_agreement_popup.h"
 #include "play/ui/popups/tiklo_roadmap_popup.h"
+#include "play/ui/views/lobby_view.h"
 #include "play/ui/views/login_view.h"
 #include "play/ui/views/main_play_view.h"
 #include "play/ui/widgets/competition_result.h"
@@ -26,6 +31,7 @@
 #include "play/ui/widgets/progress_bars.h"
 #include "play/ui/widgets/roulette.h"
 #include "play/ui/widgets/setting_toggle.h"
+#include "play/ui/widgets/status_bar.h"
 #include "play/ui/widgets/switcher.h"
 #include "play/ui/widgets/tiklo.h"
 #include "play/ui/widgets/toolkit.h"
@@ -64,6 +70,7 @@ void RegisterAll() {
   RegisterQmlTypes<PZUIMainPlayScene, StageIntro, StageColor, PZUISettingToggle,
                    PZUICompetitionResult>();
   RegisterQmlTypes<PZUILoginScene, PZUISplash>();
+  RegisterQmlTypes<PZUILobbyScene, PZUIStatusBar>();
   RegisterQmlTypes<PZUISandboxScene>();
 
   // Popups
@@ -71,6 +78,9 @@ void RegisterAll() {
   RegisterQmlTypes<PZUIPopup, PZUIConfirmPopup>();
   RegisterQmlTypes<PZUITikloLevelUpRoadmapPopup>();
   RegisterQmlTypes<PZUIBlockedUserPopup, PZUITermsAgreementPopup, PZUIVersionUpdatePopup>();
+  RegisterQmlTypes<PZUIAccountDeletePopup, PZUINicknameChangePopup>();
+  RegisterQmlTypes<PZUISkinInventoryItem, SkinTabRow, PZUIPlovikSkinInventoryPopup,
+                   PZUINewSkinPopup, PZUIDailyPlayRewardPopup>();
 }
 
 }  // namespace

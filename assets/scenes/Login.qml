@@ -24,18 +24,6 @@ PZUILoginScene {
         }
     }
 
-    // The game's name, over a darker edge.
-    component Wordmark: Item {
-        property alias size: letters.size
-
-        anchors.horizontalCenter: parent.horizontalCenter
-        width: letters.width
-        height: letters.height
-
-        Label { y: size / 22; text: letters.text; size: letters.size; color: "#80141938" }
-        Label { id: letters; text: "Plovik" }
-    }
-
     Picture { anchors.fill: parent; source: "scenery/night" }
     Wordmark { id: title; y: 330; size: 230 }
     Caption {

@@ -1,0 +1,32 @@
+import QtQuick
+import Plovik
+
+// A patch of night sky with rays, on which a popup shows what has been won.
+Plate {
+    id: stage
+
+    // Turns the rays up, and throws confetti.
+    property bool isLit: true
+
+    width: parent.width
+    height: 640
+    radius: Theme.radius
+    color: "#434AA6"
+
+    Picture {
+        anchors.centerIn: parent
+        width: parent.height - 16
+        height: width
+        source: "scenery/burst"
+
+        NumberAnimation on rotation { running: stage.isLit; from: -90; to: 0; duration: 1200; easing.type: Easing.OutCubic }
+    }
+    Picture {
+        anchors.centerIn: parent
+        width: parent.height
+        height: width
+        visible: stage.isLit
+        source: "scenery/glow"
+    }
+    Confetti { anchors.centerIn: parent; z: 1; visible: stage.isLit }
+}

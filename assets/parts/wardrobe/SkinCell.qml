@@ -1,0 +1,72 @@
+import QtQuick
+import Plovik
+
+// A skin on a tile: framed while it is worn, and locked until it is owned.
+PZUISkinInventoryItem {
+    id: cell
+
+    // Only shows the skin: no mark, no lock and no click.
+    property bool isExhibit
+
+    width: 200
+    height: width
+    skinTemplatePresets: [HeadPreset {}, BodyPreset {}, BackgroundPreset {}]
+    thumbnailImage: thumbnail
+    dimRect: isExhibit ? null : lock
+    equipMarkRect: isExhibit ? null : mark
+    equipButton: isExhibit ? null : button
+
+    Button {
+        id: button
+        anchors.fill: parent
+        interactable: false
+        scale: pressed ? 0.93 : 1
+        onClicked: sounds.playEffect("CostumeSetClick")
+
+        Behavior on scale { NumberAnimation { duration: 60 } }
+        PZUISoundPlayer { id: sounds }
+
+        Plate { anchors.fill: parent; radius: width * 0.18; color: Theme.ice }
+        Picture {
+            id: thumbnail
+            anchors { fill: parent; margins: cell.width * 0.07 }
+        }
+        Plate {
+            id: lock
+            anchors.fill: parent
+            visible: false
+            radius: width * 0.18
+            color: "#B8F4F8FF"
+
+            Plate {
+                anchors { right: parent.right; bottom: parent.bottom; margins: 10 }
+                width: 60
+                height: width
+                radius: width / 2
+                color: Theme.slate
+
+                Icon { anchors.centerIn: parent; width: 38; name: "lock"; tint: Theme.snow }
+            }
+        }
+        Plate {
+            id: mark
+            anchors.fill: parent
+            visible: false
+            radius: width * 0.18
+            color: "transparent"
+            borderColor: Theme.green
+            borderWidth: 10
+
+            Plate {
+                anchors { right: parent.right; bottom: parent.bottom }
+                width: 72
+                height: width
+                radius: width / 2
+                color: Theme.green
+
+                NumberAnimation on scale { running: mark.visible; from: 0; to: 1; duration: 200; easing.type: Easing.OutBack }
+                Icon { anchors.centerIn: parent; width: 46; name: "check" }
+            }
+        }
+    }
+}

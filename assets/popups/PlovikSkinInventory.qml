@@ -1,0 +1,93 @@
+import QtQuick
+import Plovik
+
+PZUIPlovikSkinInventoryPopup {
+    headerRect: frame.header
+    headerTmpText: frame.header
+    closeButtons: [frame.closeButton]
+    skinController: model.avatar
+    backgroundSkinController: scenery
+    toggleItems: [heads.row, bodies.row, backgrounds.row]
+    inventoryItemHolder: grid
+    inventoryItemTemplate: SkinCell {}
+
+    // A part's name over the count of its skins.
+    component Tab: Toggle {
+        id: tab
+
+        property string partName
+        property alias key: title.key
+        readonly property SkinTabRow row: SkinTabRow { partName: tab.partName; toggle: tab; amountTmpText: amount }
+        readonly property color inkColor: Theme.inkOn(face.color)
+
+        width: (parent.width - 2 * parent.spacing) / 3
+        height: 136
+        onClicked: sounds.playEffect("ShortClick")
+
+        PZUISoundPlayer { id: sounds }
+        Slab {
+            id: face
+            anchors.fill: parent
+            radius: 36
+            depth: 12
+            color: tab.isOn ? Theme.slate : Theme.ice
+            sunk: tab.isOn || tab.pressed ? 0.7 : 0
+
+            Caption { id: title; x: 16; y: 12; width: parent.width - 32; size: 46; color: tab.inkColor }
+            Label { id: amount; x: 16; y: 72; width: parent.width - 32; size: Theme.smallText; color: tab.inkColor }
+        }
+    }
+
+    ToggleGroup { id: tabs }
+
+    PopupFrame {
+        id: frame
+        cardWidth: 984
+        spacing: 36
+        headerKey: "SkinInventoryPopupTitle"
+        hasCloseButton: true
+
+        Item {
+            width: parent.width
+            height: 520
+
+            Item {
+                anchors.fill: parent
+                clip: true
+
+                BackgroundSkin {
+                    id: scenery
+                    y: -120
+                    width: parent.width
+                    height: width * Theme.canvasHeight / Theme.canvasWidth
+                }
+                Picture { x: 176; y: 380; width: 520; height: 195; source: "scenery/ice_floe" }
+                IdleAvatar { id: model; anchors.horizontalCenter: parent.horizontalCenter; y: 52; width: 430 }
+            }
+            // A frame in the card's colour rounds the picture's corners.
+            Plate {
+                anchors { fill: parent; margins: -22 }
+                radius: Theme.radius + 24
+                color: "transparent"
+                borderWidth: 24
+            }
+        }
+        Row {
+            width: parent.width
+            spacing: 24
+
+            Tab { id: heads; group: tabs; partName: "PLOVIK_HEAD"; key: "SkinTabHeads"; isOn: true }
+            Tab { id: bodies; group: tabs; partName: "PLOVIK_BODY"; key: "SkinTabBodies" }
+            Tab { id: backgrounds; group: tabs; partName: "INGAME_BACKGROUND"; key: "SkinTabBackgrounds" }
+        }
+        Flickable {
+            width: parent.width
+            height: 648
+            contentHeight: grid.height
+            interactive: contentHeight > height
+            clip: interactive
+
+            Grid { id: grid; columns: 4; spacing: 24 }
+        }
+    }
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string_view>
+
+#include "app/core/ui_popup.h"
+#include "platform/engine/widgets/values.h"
+
+namespace PZ {
+
+// Deletes the account once the player has typed their nickname and confirmed.
+class PZUIAccountDeletePopup : public PZUIPopup {
+  Q_OBJECT
+
+ public:
+  PZ_REF(InputField, inputField)
+  PZ_REF(Button, deleteButton)
+  PZ_REF(Label, nicknameTmpText)  // What is to be typed, since the popup covers the status bar.
+
+  bool IsCheckTextMatch() const;
+
+ protected:
+  void OnActivate() override;
+  void OnDeactivate() override;
+
+ private:
+  void OnInputFieldValueChanged(std::string_view text);
+  void OnClickDeleteButton();
+};
+
+}  // namespace PZ

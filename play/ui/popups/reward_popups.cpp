@@ -1,0 +1,49 @@
+#include "play/ui/popups/reward_popups.h"
+
+#include <algorithm>
+
+#include "app/core/manager.h"
+#include "app/game/skin_control.h"
+#include "app/services/haptic_control.h"
+#include "app/services/sound_control.h"
+
+namespace PZ {
+
+void PZUINewSkinPopup::SetNewSkin(const std::optional<PZSkin>& newSkin) {
+  if (!newSkin) return Close();
+  if (newSkinInventoryItem) newSkinInventoryItem->SetSkin(&newSkin->skinTemplate);
+  SetConfirmAction([newSkin](PZUIPopup&) { PZManager::skin().SetEquippedSkin(newSkin, true); });
+}
+
+void PZUINewSkinPopup::OnCreate() {
+  PZUIConfirmPopup::OnCreate();
+  PZManager::sound().PlayEffect(EPZEffectSound::NewSkinPopupOpen);
+}
+
+void PZUIDailyPlayRewardPopup::SetReward(std::span<const PZCurrency> currencies,
+                                         const std::optional<PZSkin>& skin) {
+  const auto coins = std::ranges::find(currencies, kCoin, &PZCurrency::name);
+  if (dailyCoin && coins != currencies.end()) dailyCoin->SetCurrency(*coins, /*isCost=*/false);
+  SetActive(dailyCoin, coins != currencies.end());
+
+  if (dailySkinInventoryItem && skin) dailySkinInventoryItem->SetSkin(&skin->skinTemplate);
+  SetActive(dailySkinInventoryItem, skin.has_value());
+}
+
+void PZUIDailyPlayRewardPopup::OnActivate() {
+  PZUIPopup::OnActivate();
+  AddClick(openButton, this, &PZUIDailyPlayRewardPopup::OnClickOpenButton);
+}
+
+void PZUIDailyPlayRewardPopup::OnDeactivate() {
+  PZUIPopup::OnDeactivate();
+  RemoveClick(openButton, this);
+}
+
+void PZUIDailyPlayRewardPopup::OnClickOpenButton() {
+  if (!openAnimator) return;
+  openAnimator->SetTrigger("open");
+  PZManager::Haptic().Vibrate(EPZHaptic::Success);
+}
+
+}  // namespace PZ

@@ -1,0 +1,75 @@
+#include "play/ui/popups/skin_inventory_popup.h"
+
+#include <algorithm>
+
+#include "app/core/manager.h"
+#include "app/core/popup_control.h"
+#include "app/core/pref_store.h"
+#include "app/game/skin_control.h"
+
+namespace PZ {
+
+void PZUIPlovikSkinInventoryPopup::Open() {
+  auto* const popup =
+      PZManager::popup().Open<PZUIPlovikSkinInventoryPopup>(EPZPopupType::PlovikSkinInventory);
+  if (!popup) return;
+  popup->SetEquippedSkins(PZManager::skin().GetEquippedSkins());
+  popup->SetInventoryItems("PLOVIK_HEAD");
+}
+
+void PZUIPlovikSkinInventoryPopup::SetEquippedSkins(std::span<const PZSkin> skins) {
+  if (skinController) skinController->EquipSkinsAll(skins);
+  if (backgroundSkinController) backgroundSkinController->EquipSkinsAll(skins);
+}
+
+void PZUIPlovikSkinInventoryPopup::SetInventoryItems(std::string_view partName) {
+  PZSkinControl& skins = PZManager::skin();
+  std::vector<const PZSkinTemplate*> list = skins.GetSkinTemplatesAll(partName);
+  std::erase_if(list, [&](const auto* entry) { return !entry || entry->part.name != partName; });
+  std::ranges::stable_partition(
+      list, [&](const PZSkinTemplate* entry) { return skins.GetPlayerSkin(entry).has_value(); });
+
+  if (inventoryItems.size() < list.size()) inventoryItems.resize(list.size());
+  for (std::size_t k = 0; k < inventoryItems.size(); ++k) {
+    QPointer<PZUISkinInventoryItem>& cell = inventoryItems[k];
+    if (!cell && inventoryItemHolder) {
+      cell = GetComponent<PZUISkinInventoryItem>(
+          Instantiate(inventoryItemTemplate, inventoryItemHolder));
+    }
+    if (cell && k < list.size()) cell->SetSkin(list[k]);
+    SetActive(cell, k < list.size());
+  }
+}
+
+void PZUIPlovikSkinInventoryPopup::OnCreate() {
+  PZUIPopup::OnCreate();
+  PZPrefStore::Update<PZSkinPref>([](PZSkinPref& pref) { ++pref.inventoryPopupOpenCounter; });
+}
+
+void PZUIPlovikSkinInventoryPopup::OnActivate() {
+  PZUIPopup::OnActivate();
+  PZSkinControl& skins = PZManager::skin();
+  for (const ToogleItem* tab : Present(toggleItems)) {
+    const std::string partName = tab->partName.toStdString();
+    if (tab->toggle) {
+      tab->toggle->onValueChanged.Subscribe(this, [this, partName](bool isOn) {
+        if (isOn) SetInventoryItems(partName);
+      });
+    }
+    SetRichText(tab->amountTmpText,
+                fmt::format("{0}<size=35> / </size>{1}", skins.GetPlayerSkinAmount(partName),
+                            skins.GetMaxSkinAmount(partName)));
+  }
+  skins.onEquippedSkinsChanged.Subscribe(this,
+                                         &PZUIPlovikSkinInventoryPopup::OnEquippedSkinsChanged);
+}
+
+void PZUIPlovikSkinInventoryPopup::OnDeactivate() {
+  PZUIPopup::OnDeactivate();
+  for (const ToogleItem* tab : Present(toggleItems)) {
+    if (tab->toggle) tab->toggle->onValueChanged.Clear();
+  }
+  PZManager::skin().onEquippedSkinsChanged.Unsubscribe(this);
+}
+
+}  // namespace PZ

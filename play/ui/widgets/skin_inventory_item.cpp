@@ -1,0 +1,44 @@
+#include "play/ui/widgets/skin_inventory_item.h"
+
+#include "app/core/manager.h"
+#include "app/game/skin_control.h"
+
+namespace PZ {
+
+void PZUISkinInventoryItem::SetSkin(const PZSkinTemplate* skinTemplate) {
+  if (!skinTemplate) return;
+  cachedSkinTemplate_ = *skinTemplate;
+  cachedPlayerSkin_ = PZManager::skin().GetPlayerSkin(skinTemplate);
+
+  SetThumbnailImage(FindThumbnail(skinTemplate->id));
+  SetEquipMark(PZManager::skin().IsEquippedSkin(cachedPlayerSkin_));
+  SetDim(!cachedPlayerSkin_);
+  SetEquipButton(cachedPlayerSkin_ ? Action([this] { OnClickEquipButton(); }) : nullptr);
+}
+
+void PZUISkinInventoryItem::OnActivate() {
+  PZManager::skin().onEquippedSkinsChanged.Subscribe(
+      this, &PZUISkinInventoryItem::OnEquippedSkinsChanged);
+}
+
+void PZUISkinInventoryItem::OnDeactivate() {
+  PZManager::skin().onEquippedSkinsChanged.Unsubscribe(this);
+}
+
+QString PZUISkinInventoryItem::FindThumbnail(int templateId) const {
+  for (const PZSkinTemplatePreset* preset : Present(skinTemplatePresets)) {
+    if (const auto* row = preset->FindSkinTemplate(templateId)) return row->thumbnailSprite;
+  }
+  return {};
+}
+
+void PZUISkinInventoryItem::OnClickEquipButton() {
+  PZSkinControl& skins = PZManager::skin();
+  skins.SetEquippedSkin(cachedPlayerSkin_, !skins.IsEquippedSkin(cachedPlayerSkin_));
+}
+
+void PZUISkinInventoryItem::OnEquippedSkinsChanged(const std::vector<PZSkin>& /*equippedSkins*/) {
+  if (cachedPlayerSkin_) SetEquipMark(PZManager::skin().IsEquippedSkin(cachedPlayerSkin_));
+}
+
+}  // namespace PZ

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string_view>
+
+#include "app/core/ui_component.h"
+#include "platform/engine/widgets/button.h"
+#include "platform/engine/widgets/label.h"
+
+namespace PZ {
+
+class PZPlayerCurrency;
+
+// The player's nickname, with a button to change it while they hold a token for that.
+class PZUIStatusBar : public PZUIComponent {
+  Q_OBJECT
+
+ public:
+  PZ_REF(Label, nicknameTmpText)
+  PZ_REF(Button, changeNicknameButton)
+
+  void SetNicknameText(std::string_view nickname) { SetText(nicknameTmpText, nickname); }
+  void SetChangeNicknameButton();
+
+ protected:
+  void OnCreate() override;
+  void OnActivate() override;
+  void OnDeactivate() override;
+
+ private:
+  static void OnClickChangeNicknameButton();
+  void OnTokenAmountChanged(int /*oldAmount*/, int /*newAmount*/) { SetChangeNicknameButton(); }
+  void OnNicknameChanged(std::string_view newNickname) { SetNicknameText(newNickname); }
+
+  PZPlayerCurrency* playerTokens_ = nullptr;
+};
+
+}  // namespace PZ

@@ -1,5 +1,6 @@
 #include "platform/engine/animation_clock.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace PZ {
@@ -15,6 +16,8 @@ AnimationClock::~AnimationClock() {
 }
 
 void AnimationClock::AdvanceTo(double seconds) {
+  // Qt starts animations through its event queue; they are to move in the frame that began them.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
   now_ = std::llround(seconds * 1000);
   if (isRunning()) advance();
 }

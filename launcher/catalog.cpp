@@ -29,6 +29,7 @@
 #include "play/scenes/lobby_scene.h"
 #include "play/scenes/login_scene.h"
 #include "play/scenes/main_play_scene.h"
+#include "play/scenes/play_result_scene.h"
 #include "play/scenes/sandbox_scene.h"
 #include "play/scenes/startup_scene.h"
 #include "play/ui/popups/account_delete_popup.h"
@@ -39,6 +40,7 @@
 #include "play/ui/popups/reward_popups.h"
 #include "play/ui/popups/skin_inventory_popup.h"
 #include "play/ui/popups/terms_agreement_popup.h"
+#include "play/ui/popups/tiklo_level_up_popup.h"
 #include "play/ui/popups/tiklo_roadmap_popup.h"
 
 namespace PZ {
@@ -96,12 +98,14 @@ PZManagerConfig ShippedConfig() {
       {EPZSceneType::MainPlay, kScene<PZMainPlayScene>},
       {EPZSceneType::Lobby, kScene<PZLobbyScene>},
       {EPZSceneType::Sandbox, kScene<PZSandboxScene>},
+      {EPZSceneType::PlayResult, kScene<PZPlayResultScene>},
   };
 
   config.popupAttributes = {
       {EPZPopupType::Simple, kPopup<PZUIPopup>},
       {EPZPopupType::Confirm, kPopup<PZUIConfirmPopup>},
       {EPZPopupType::BlockedUser, kPopup<PZUIBlockedUserPopup>},
+      {EPZPopupType::TikloLevelUp, kPopup<PZUITikloLevelUpPopup>},
       {EPZPopupType::TikloLevelUpRoadmap, kPopup<PZUITikloLevelUpRoadmapPopup>},
       {EPZPopupType::NicknameChange, kPopup<PZUINicknameChangePopup>},
       {EPZPopupType::PlovikSkinInventory, kPopup<PZUIPlovikSkinInventoryPopup>},

@@ -20,10 +20,12 @@
 #include "play/ui/popups/reward_popups.h"
 #include "play/ui/popups/skin_inventory_popup.h"
 #include "play/ui/popups/terms_agreement_popup.h"
+#include "play/ui/popups/tiklo_level_up_popup.h"
 #include "play/ui/popups/tiklo_roadmap_popup.h"
 #include "play/ui/views/lobby_view.h"
 #include "play/ui/views/login_view.h"
 #include "play/ui/views/main_play_view.h"
+#include "play/ui/views/play_result_view.h"
 #include "play/ui/widgets/competition_result.h"
 #include "play/ui/widgets/currency_anim.h"
 #include "play/ui/widgets/currency_views.h"
@@ -69,6 +71,8 @@ void RegisterAll() {
   // Scene views
   RegisterQmlTypes<PZUIMainPlayScene, StageIntro, StageColor, PZUISettingToggle,
                    PZUICompetitionResult>();
+  RegisterQmlTypes<PZUIPlayResultScene>();
+  RegisterQmlTypes<PZUICompetitionResult>();
   RegisterQmlTypes<PZUILoginScene, PZUISplash>();
   RegisterQmlTypes<PZUILobbyScene, PZUIStatusBar>();
   RegisterQmlTypes<PZUISandboxScene>();
@@ -76,7 +80,7 @@ void RegisterAll() {
   // Popups
   RegisterQmlTypes<PZUIOptionPopup, ToggleController, PZUIReplayPopup>();
   RegisterQmlTypes<PZUIPopup, PZUIConfirmPopup>();
-  RegisterQmlTypes<PZUITikloLevelUpRoadmapPopup>();
+  RegisterQmlTypes<PZUITikloLevelUpPopup, PZUITikloLevelUpRoadmapPopup>();
   RegisterQmlTypes<PZUIBlockedUserPopup, PZUITermsAgreementPopup, PZUIVersionUpdatePopup>();
   RegisterQmlTypes<PZUIAccountDeletePopup, PZUINicknameChangePopup>();
   RegisterQmlTypes<PZUISkinInventoryItem, SkinTabRow, PZUIPlovikSkinInventoryPopup,

@@ -1,13 +1,22 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/core/scene.h"
+#include "app/online/cdn_ads_settings_data.h"
+#include "protocol/messages/forward.h"
+
+namespace Plovik::Models {
+struct RouletteTemplate;
+}
 
 namespace PZ {
 
 class PZPuzzlePlayRecord;
+class PZUIPlayResultScene;
+class PZUIPopup;
 
 // What the PlayResult scene opens with.
 struct PZPlayResultSceneOpenArgs : PZSceneOpenArgs {
@@ -15,6 +24,54 @@ struct PZPlayResultSceneOpenArgs : PZSceneOpenArgs {
       : playRecord(std::move(playRecord)) {}
 
   const std::shared_ptr<PZPuzzlePlayRecord> playRecord;
+};
+
+// Follows every clear: shows what the play earned, claims its coins through the roulette or past
+// it, announces new skins, and starts the next play.
+class PZPlayResultScene : public PZScene {
+ public:
+  // Does nothing without a record.
+  void Initialize(std::shared_ptr<PZSceneOpenArgs> args) override;
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  using AdValue = PZCdnAdsSettingsData::AdValue;
+
+  void ShowPlayers();
+  void SetUpRoulette();
+  void SetPockets(const Plovik::Models::RouletteTemplate& roulette);
+  void ShowMultipledCoin(int pocketIndex);
+
+  // The chain that leads from the level bar to the roulette.
+  void OnFinishProgressBarUpdated();
+  void OnFinishDailyRewardPopup();
+  void OnFininshTryOpenLevelUpPopup();
+
+  void OnClickReplayButton();
+  void StopRoulette();
+  void SkipRoulette();
+  void ConfirmSkipRoulette();
+  void RemoveHandlers();
+
+  // The claim follows the advertisement, whatever its result.
+  void ClaimAfter(const std::optional<AdValue>& ad, int pocketIndex, bool isJackpot);
+  void Claim(int pocketIndex, bool isJackpot, bool withAds);
+  void OnClaimMainPlayRouletteReward(const Plovik::ClaimMainPlayRouletteRewardRep& reply,
+                                     const std::shared_ptr<PZPuzzlePlayRecord>& playRecord,
+                                     bool isJackpot);
+  void ReceiveCoins(const Plovik::PlayerItemCollectionDto& items, bool isJackpot);
+
+  void StartMainPlay();
+  Routine DoStartMainPlay();
+
+  QPointer<PZUIPlayResultScene> ui_;
+  Refs<PZUIPopup> popups_;  // Those that announce new skins.
+  std::shared_ptr<PZPuzzlePlayRecord> playRecord_;
+  std::optional<AdValue> rouletteAdValue_;  // Only a rule that is on.
+  int jackpotIndex_ = 0;
+  std::vector<float> multiples_;
 };
 
 }  // namespace PZ

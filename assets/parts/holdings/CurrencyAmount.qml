@@ -6,6 +6,7 @@ PZUICurrency {
     property alias size: amount.size
     property alias color: amount.color
     readonly property alias icon: icon
+    readonly property alias text: amount.text
 
     width: row.width
     height: row.height

@@ -64,13 +64,15 @@ PZUITreasureBoxProgressBar {
         height: parent.height
         align: Qt.AlignLeft
     }
-    Label {
-        id: gain
-        anchors.bottom: bar.top
-        x: bar.x + Math.max(0, bar.width * bar.fillAmount - width)
-        size: 44
+    Pill {
+        x: box.width * 0.68
+        y: -8
+        width: gain.width + 28
+        height: 48
         color: Theme.snow
         scale: motion.addedAmount > 0 ? 1 : 0
         Behavior on scale { NumberAnimation { duration: 250; easing.type: Easing.OutBack } }
+
+        Label { id: gain; anchors.centerIn: parent; size: 34; color: Theme.ink }
     }
 }

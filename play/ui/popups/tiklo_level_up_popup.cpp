@@ -1,0 +1,34 @@
+#include "play/ui/popups/tiklo_level_up_popup.h"
+
+#include "app/core/manager.h"
+#include "app/game/skin_control.h"
+#include "app/services/sound_control.h"
+
+namespace PZ {
+namespace {
+
+void ShowLevel(PZUITikloLevelUpItem* item, int level, bool isShown = true) {
+  if (item && isShown) item->SetLevel(level);
+  SetActive(item, isShown);
+}
+
+}  // namespace
+
+void PZUITikloLevelUpPopup::SetTikloLevelUp(int newLevel) {
+  if (tiklo) tiklo->SetTiklo(newLevel);
+  if (myPlovikSkinController) {
+    myPlovikSkinController->EquipSkinsAll(PZManager::skin().GetEquippedSkins());
+  }
+  const bool hasNext = newLevel < PZManager::tiklo().GetMaxLevel();
+  ShowLevel(nextLevelUpItem, newLevel + 1, hasNext);
+  ShowLevel(currentLevelUpItem, newLevel);
+  ShowLevel(previousLevelUpItem, newLevel - 1);
+  SetTrigger(animator, hasNext ? "LevelUp" : "MaxLevelUp");
+}
+
+void PZUITikloLevelUpPopup::OnCreate() {
+  PZUIPopup::OnCreate();
+  PZManager::sound().PlayEffect(EPZEffectSound::LevelUpPopupOpen);
+}
+
+}  // namespace PZ

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app/core/ui_popup.h"
+#include "app/game/tiklo_control.h"
+#include "play/board/skins/skin_controllers.h"
+#include "play/ui/widgets/tiklo.h"
+
+namespace PZ {
+
+// Presents the companion at its new level, and what that level and its neighbours bring.
+class PZUITikloLevelUpPopup : public PZUIPopup, public PZTikloLevelUpView {
+  Q_OBJECT
+
+ public:
+  PZ_REF(PZUITiklo, tiklo)
+  PZ_REF(PZPlovikSkinController, myPlovikSkinController)
+  PZ_REF(PZUITikloLevelUpItem, nextLevelUpItem)
+  PZ_REF(PZUITikloLevelUpItem, currentLevelUpItem)
+  PZ_REF(PZUITikloLevelUpItem, previousLevelUpItem)
+  PZ_REF(Animator, animator)
+
+  void SetTikloLevelUp(int newLevel) override;
+
+ protected:
+  void OnCreate() override;
+};
+
+}  // namespace PZ

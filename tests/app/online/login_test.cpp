@@ -1,21 +1,225 @@
 #include <gmock/gmock.h>
 
 #include "app/core/manager.h"
+#include "app/core/pref_store.h"
+#include "app/game/currency_control.h"
+#include "app/game/server_config_control.h"
 #include "app/online/account_control.h"
-#include "tests/support/online_game.h"
+#include "app/online/cdn_config_control.h"
+#include "platform/engine/input.h"
+#include "play/ui/popups/link_popups.h"
+#include "play/ui/popups/terms_agreement_popup.h"
+#include "play/ui/views/login_view.h"
+#include "tests/app/online/scripted_servers.h"
+#include "tests/support/opened_links.h"
 
 namespace PZ {
 namespace {
 
-TEST(Login, KnowsThePlayerOnTheSecondRun) {
+using namespace Plovik;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr double kPastTheSplash = 2.5;
+
+Button* ConnectButton() {
+  const auto* const view = FindObject<PZUILoginScene>();
+  return view && view->connectButton->isVisible() ? view->connectButton : nullptr;
+}
+
+TEST(Login, RegistersOnTheFirstRunAndKeepsTheTablesForTheSecond) {
   OnlineGame game;
-  game.log.Allow("Lobby");
-  game.EnterLobby();
+  game.StartUp();
+  PZPrefStore::SetObject(PZAdsPref{.ingamePlayNextCounter = 5});
+  game.StepUntilScene(EPZSceneType::Login);
+  game.Wait(0.45);
+  game.SavePicture("Splash");
+  game.StepUntilPopup(EPZPopupType::TermsAgreement);
+  EXPECT_FALSE(PZPrefStore::HasKey<PZAdsPref>());
+  game.ContinueToLobby();
+
   const std::int64_t playerId = PZManager::account().playerId;
-  game.EnterLobby();
+  const std::string nickname = PZManager::account().nickname;
+  const std::string hash = PZManager::serverConfig().configHash();
+  EXPECT_NE(nickname, "");
+  EXPECT_NE(hash, "");
+  EXPECT_EQ(game.RequestCount("EnterGame"), 2);
+
+  // Tables that arrived would be stored again.
+  game.StartUp();
+  PZPrefStore::DeleteObject<ConfigDto>();
+  game.ContinueToLobby();
+  EXPECT_EQ(game.log.Count("EnterGameReq.ConfigHash=" + hash), 1);
+  EXPECT_FALSE(PZPrefStore::HasKey<ConfigDto>());
   EXPECT_EQ(PZManager::account().playerId, playerId);
+  EXPECT_EQ(PZManager::account().nickname, nickname);
+  EXPECT_NE(PZManager::currency().GetPlayerCurrency("COIN"), nullptr);
   EXPECT_EQ(game.RequestCount("RegisterPlayer"), 1);
 }
+
+TEST(Login, TheTermsNeedEveryBoxAndOpenTheirLinks) {
+  OnlineGame game;
+  OpenedLinks links;
+  game.Start();
+  auto& popup = dynamic_cast<PZUITermsAgreementPopup&>(*game.StepUntilPopup(EPZPopupType::TermsAgreement));
+  game.Wait(kPastTheSplash);
+
+  game.Click(popup.checkToggles[0]);
+  game.Click(popup.agreeButton);
+  game.PressKey(Qt::Key_Escape);
+  ASSERT_NE(game.FindPopup(EPZPopupType::TermsAgreement), nullptr);
+  game.Click(popup.checkToggles[1]);
+  EXPECT_TRUE(popup.agreeButton->interactable());
+  game.Click(popup.checkToggles[1]);
+  EXPECT_FALSE(popup.agreeButton->interactable());
+  EXPECT_THAT(links.urls, IsEmpty());
+  game.Wait(0.3);
+  game.SavePicture("TermsAgreement");
+
+  const Label& content = *popup.contentTmpText;
+  const auto pointOf = [&](const std::string& link) {
+    for (int y = 20; y < content.height(); y += 20) {
+      for (int x = 0; x < content.width(); x += 20) {
+        if (content.LinkAt(QPointF(x, y)) == link && content.LinkAt(QPointF(x - 10, y - 10)) == link) {
+          return game.CenterOf(&content) - content.boundingRect().center() + QPointF(x - 5, y - 5);
+        }
+      }
+    }
+    return QPointF();
+  };
+  const Deployment::Links& addresses = game.options.deployment.links;
+  game.Click(pointOf(addresses.terms));
+  const QPointF privacy = pointOf(addresses.privacy);
+  game.TouchDown(privacy);
+  game.TouchUp(privacy);
+  EXPECT_THAT(links.urls, ElementsAre(addresses.terms, addresses.privacy));
+}
+
+TEST(Login, MaintenanceComesBeforeAnUpdateAndCannotBeDismissed) {
+  OnlineGame game;
+  game.OverrideCdnFile("config.json", R"({"isUnderMaintenance": true, "maintenanceAnnouncement": "Back at <br> noon"})");
+  game.OverrideCdnFile("globalConfig.json", R"({"minimumVersion": "99.0"})");
+  game.Start();
+  game.StepUntilPopup(EPZPopupType::MaintenanceAnnouncement);
+  game.StepUntil([&] { return game.RequestCount("SignInWithQorvAuthentication") == 1; });
+  game.StepUntilAnswered();
+  game.PressKey(Qt::Key_Escape);
+  game.Wait(kPastTheSplash);
+
+  EXPECT_TRUE(game.Shows("Back at <br> noon"));
+  EXPECT_EQ(FindObjects<PZUIPopup>().size(), 1U);
+  game.SavePicture("MaintenanceAnnouncement");
+}
+
+TEST(Login, AnOldVersionIsSentToItsPlatformsStore) {
+  OnlineGame game;
+  OpenedLinks links;
+  game.OverrideCdnFile("globalConfig.json", R"({"minimumVersion": "99.0"})");
+  for (const Platform platform : {Platform::Android, Platform::IPhone, Platform::Desktop}) {
+    game.options.deployment.platform = platform;
+    game.Start();
+    auto& popup = dynamic_cast<PZUIVersionUpdatePopup&>(*game.StepUntilPopup(EPZPopupType::VersionUpdate));
+    game.StepUntil([] { return PZManager::account().loginResult != RESULT_TYPES_NO_RESULT; });
+    game.Wait(kPastTheSplash);
+    game.Click(popup.externalLinkButton);
+    game.PressKey(Qt::Key_Escape);
+    EXPECT_NE(game.FindPopup(EPZPopupType::VersionUpdate), nullptr);
+  }
+  game.Wait(0.2);
+  game.SavePicture("VersionUpdate");
+
+  const Deployment::Links& addresses = game.options.deployment.links;
+  EXPECT_THAT(links.urls, ElementsAre(addresses.androidStore, addresses.iphoneStore, addresses.chatGroup));
+}
+
+TEST(Login, ReviewSwitchesAdvertisingOffAndShowsInTheVersion) {
+  OnlineGame game;
+  game.OverrideCdnFile("config.json", R"({"isReviewState": true})");
+  for (const auto& [environment, label] : {std::pair("PRODUCT", "/REVIEW"), {"DEV", "/DEV"}}) {
+    game.options.deployment.environment = environment;
+    game.Start();
+    game.StepUntilPopup(EPZPopupType::TermsAgreement);
+    EXPECT_TRUE(game.Shows(Device::ApplicationVersion() + label));
+    EXPECT_FALSE(PZManager::cdnConfig().AdsSettingsData.GetAdClass()->adValues.at(0).isOn);
+  }
+}
+
+TEST(Login, WaitsForAHostThatIsDownAndThenSilent) {
+  OnlineGame game;
+  game.StopBackend();
+  game.Start();
+  game.StepUntil([&] { return game.log.Count("TryCurlCDNConfig local failed reason : ") >= 3; });
+  EXPECT_NE(FindObject<InputBlocker>(), nullptr) << "The busy indicator is off.";
+
+  game.FailNext("config.json", 1, {.kind = OnlineGame::Fault::Kind::kStall});
+  game.StartBackend();
+  game.ContinueToLobby();
+  EXPECT_GE(game.RequestCount("config.json"), 2);
+}
+
+TEST(Login, ABannedPlayerCannotGetRidOfTheNotice) {
+  OnlineGame game;
+  OpenedLinks links;
+  ScriptedServers servers(game);
+  servers.onSignIn = Answers(RESULT_TYPES_BANNED);
+  game.Start();
+  game.StepUntilPopup(EPZPopupType::BlockedUser);
+  game.PressKey(Qt::Key_Escape);
+  game.Wait(kPastTheSplash);
+  game.SavePicture("BlockedUser");
+
+  game.Click(FindObject<PZUIBlockedUserPopup>()->contactButton);
+  EXPECT_THAT(links.urls, ElementsAre(game.options.deployment.links.supportMail));
+  EXPECT_EQ(FindObjects<PZUIBlockedUserPopup>().size(), 1U);
+  EXPECT_THAT(servers.Calls(), ElementsAre("SignInWithQorvAuthentication Bearer"));
+}
+
+struct FailedEntry {
+  const char* name;
+  ScriptedServers::Script<EnterGameRep> onEnterGame;
+  ScriptedServers::Script<RegisterPlayerRep> onRegister;
+  const char* error = nullptr;
+};
+
+void SendTablesWithTwoRowsUnderOneKey(EnterGameRep& reply) {
+  reply.mutable_config()->mutable_metadata()->set_hash("broken");
+  reply.mutable_config()->add_currency_template_list()->set_id(1);
+  reply.mutable_config()->add_currency_template_list()->set_id(1);
+}
+
+class FailedEntryTest : public testing::TestWithParam<FailedEntry> {};
+
+TEST_P(FailedEntryTest, EndsWithTheConnectButton) {
+  OnlineGame game;
+  ScriptedServers servers(game);
+  servers.onEnterGame = GetParam().onEnterGame;
+  servers.onRegister = GetParam().onRegister;
+  if (GetParam().error) game.log.Allow(GetParam().error);
+  game.Start();
+  game.StepUntil(ConnectButton, "the connect button");
+  EXPECT_EQ(PZManager::serverConfig().configHash(), "");
+  if (GetParam().error) {
+    EXPECT_EQ(game.log.Count(GetParam().error), 1);
+  }
+
+  if (game.FindPopup(EPZPopupType::Simple)) game.PressKey(Qt::Key_Escape);
+  game.Wait(kPastTheSplash);
+  if (GetParam().name == std::string_view("Refused")) game.SavePicture("Login");
+  servers.onEnterGame = {};
+  game.Click(ConnectButton());
+  game.ContinueToLobby();
+  EXPECT_EQ(PZManager::account().nickname, "Snowdrop");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Login, FailedEntryTest,
+    testing::Values(
+        FailedEntry{"Refused", Answers(RESULT_TYPES_DENIED)},
+        FailedEntry{"RegistrationRefused", Answers(RESULT_TYPES_PLAYER_NOT_FOUND), Answers(RESULT_TYPES_DENIED)},
+        FailedEntry{"RegistrationFailed", Answers(RESULT_TYPES_PLAYER_NOT_FOUND), kFails, "RegisterPlayerRep"},
+        FailedEntry{"NoPlayer", [](auto& reply) { reply.clear_player(); }, {}, "EnterGameRep"},
+        FailedEntry{"BrokenTables", SendTablesWithTwoRowsUnderOneKey, {}, "EnterGameRep"}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace PZ

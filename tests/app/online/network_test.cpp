@@ -1,0 +1,235 @@
+#include <atomic>
+#include <future>
+
+#include <gmock/gmock.h>
+
+#include "app/core/manager.h"
+#include "app/core/scene_control.h"
+#include "app/game/tiklo_control.h"
+#include "app/online/account_control.h"
+#include "app/online/cdn_config_control.h"
+#include "app/online/network_control.h"
+#include "app/online/services/player_management_service.h"
+#include "app/online/services/stage_play_service.h"
+#include "platform/engine/input.h"
+#include "tests/app/online/scripted_servers.h"
+
+namespace PZ {
+namespace {
+
+using namespace Plovik;
+using namespace std::chrono_literals;
+using testing::DoubleNear;
+using testing::ElementsAre;
+using testing::Pointwise;
+
+PZPlayerManagementService& Players() { return *PZManager::network().playerManagementService(); }
+
+bool IsBusy() { return FindObject<InputBlocker>() != nullptr; }
+
+// Holds the replies that pass through it until it is opened.
+class Gate {
+ public:
+  ~Gate() { Open(); }
+
+  auto Script() const {
+    return [opened = opened_](auto& /*reply*/) { opened.wait(); };
+  }
+  void Open() { promise_ = {}; }
+
+ private:
+  std::promise<void> promise_;
+  std::shared_future<void> opened_ = promise_.get_future();
+};
+
+// In the lobby, with the first tokens.
+class Network : public testing::Test {
+ protected:
+  void SetUp() override {
+    game.EnterLobby();
+    callsOfTheLogin_ = std::ssize(servers.Calls());
+  }
+
+  std::vector<std::string> Calls() const {
+    const std::vector<std::string> all = servers.Calls();
+    return {all.begin() + callsOfTheLogin_, all.end()};
+  }
+
+  void CallAndWait() {
+    Players().RegisterPlayer({});
+    game.StepUntilAnswered();
+  }
+
+  OnlineGame game;
+  ScriptedServers servers{game};
+
+ private:
+  std::ptrdiff_t callsOfTheLogin_ = 0;
+};
+
+TEST_F(Network, CallsThatFindTheTokenExpiredRefreshItOnce) {
+  Gate refresh;
+  servers.onRefresh = refresh.Script();
+  game.SkipAhead(1h);
+  int replies = 0;
+  for (int i = 0; i < 4; ++i) Players().RegisterPlayer([&](const auto&) { ++replies; });
+
+  // The others do not wait for the one that refreshes.
+  game.StepUntil([&] { return replies == 3 && Calls().size() == 4; });
+  EXPECT_THAT(Calls(), testing::UnorderedElementsAre("RefreshAccessToken Bearer access-secret-1",
+                                                     "RegisterPlayer Bearer access-secret-1",
+                                                     "RegisterPlayer Bearer access-secret-1",
+                                                     "RegisterPlayer Bearer access-secret-1"));
+  refresh.Open();
+  game.StepUntilAnswered();
+  CallAndWait();
+  EXPECT_THAT(Calls(), testing::Contains("RegisterPlayer Bearer access-secret-2").Times(2));
+  EXPECT_EQ(game.log.Count("Token updating... now: "), 1);
+}
+
+TEST_F(Network, ARefreshThatFailsKeepsTheOldTokensAndIsTriedAgain) {
+  game.log.Allow("Token update failed!");
+  game.SkipAhead(1h);
+  servers.onRefresh = kFails;
+  CallAndWait();
+  EXPECT_TRUE(game.log.Contains("Failed to refresh token. (StatusCode: Internal, Message: "));
+  servers.onRefresh = Answers(RESULT_TYPES_EXPIRED);
+  CallAndWait();
+  EXPECT_TRUE(game.log.Contains("s, result: Expired"));
+
+  EXPECT_THAT(Calls(), testing::Contains("RegisterPlayer Bearer access-secret-1").Times(2));
+  EXPECT_EQ(game.engine().sceneName(), "Lobby");
+}
+
+TEST_F(Network, ABanAtTheRefreshLeadsToTheNoticeAndEndsTheWaitingRequest) {
+  game.log.Allow("result: Banned");
+  game.log.Allow("EnterGameRep");
+  servers.onRefresh = Answers(RESULT_TYPES_BANNED);
+  servers.onSignIn = Answers(RESULT_TYPES_BANNED);
+  servers.onEnterGame = kFails;
+  game.SkipAhead(1h);
+  Players().EnterGame({});
+
+  game.StepUntilPopup(EPZPopupType::BlockedUser);
+  game.StepUntilAnswered();
+  EXPECT_THAT(Calls(), ElementsAre("RefreshAccessToken Bearer access-secret-1",
+                                   "EnterGame Bearer access-secret-1",
+                                   "SignInWithQorvAuthentication Bearer access-secret-1"));
+}
+
+TEST_F(Network, AWaitingRequestIsSentAgainAfterGrowingPausesAndStaysBusy) {
+  game.log.Allow("EnterGameRep");
+  std::atomic<int> failuresLeft = 8;
+  servers.onEnterGame = [&](auto& reply) {
+    if (failuresLeft-- > 0) kFails(reply);
+  };
+  int replies = 0;
+  Players().EnterGame([&](const auto&) { ++replies; });
+
+  // The time with no call on the wire after each failure.
+  std::vector<double> pauses(8);
+  game.StepUntil([&] {
+    const int failures = game.log.Count("EnterGameRep");
+    if (replies > 0 || !IsBusy()) return true;
+    if (failures > 0 && !PZManager::network().HasAnyRunningCall()) {
+      pauses.at(failures - 1) += GameDriver::kFrameSeconds;
+    }
+    return false;
+  });
+  EXPECT_THAT(pauses, Pointwise(DoubleNear(0.12), {0.0, 0.25, 0.5, 1.0, 2.0, 4.0, 5.0, 5.0}));
+  EXPECT_EQ(replies, 1);
+  EXPECT_FALSE(IsBusy());
+}
+
+TEST_F(Network, TheBusyIndicatorStaysOnForTheSlowerOfTwoRequests) {
+  Gate signIn;
+  servers.onSignIn = signIn.Script();
+  bool entered = false;
+  PZManager::account().SignIn();
+  Players().EnterGame([&](const auto&) { entered = true; });
+
+  game.StepUntil([&] { return entered; });
+  EXPECT_TRUE(IsBusy());
+  signIn.Open();
+  game.StepUntilAnswered();
+  EXPECT_FALSE(IsBusy());
+}
+
+TEST_F(Network, AReplyUpdatesTheControlsAfterItsSceneHasGone) {
+  Gate entry;
+  servers.onEnterGame = [hold = entry.Script()](EnterGameRep& reply) {
+    hold(reply);
+    reply.mutable_player()->set_level(9);
+  };
+  // The login scene asks to enter, and is replaced before the answer.
+  PZManager::scene().Load(EPZSceneType::Login);
+  game.StepUntil([&] { return Calls().size() == 2; });
+  PZManager::scene().Load(EPZSceneType::Lobby);
+  game.Step(3);
+  const QPointer<QQuickItem> lobby = game.engine().scene()->childItems().front();
+
+  entry.Open();
+  game.StepUntilAnswered();
+  game.Step(3);
+  EXPECT_EQ(PZManager::tiklo().level(), 9);
+  EXPECT_TRUE(lobby) << "The login scene acted on the reply.";
+}
+
+TEST_F(Network, QuittingDoesNotWaitForCallsOrTheirRefresh) {
+  Gate never;
+  servers.onRefresh = never.Script();
+  servers.onRegister = never.Script();
+  game.SkipAhead(1h);
+  Players().RegisterPlayer({});
+  Players().RegisterPlayer({});
+  game.StepUntil([&] { return Calls().size() == 2; });
+
+  // Uncancelled, the refresh would run into the channel's silence limit, and say so.
+  game.Stop();
+  EXPECT_TRUE(game.log.Contains("Failed to refresh token. (StatusCode: Cancelled"));
+}
+
+TEST(NetworkFailure, ARequestThatDoesNotWaitOpensTheErrorPopupAndTellsItsCaller) {
+  using Fault = OnlineGame::Fault;
+  OnlineGame game;
+  game.log.Allow("IsPlayerNicknameAvailableRep");
+  game.EnterLobby();
+  int replies = 0;
+  int failures = 0;
+  const auto ask = [&] {
+    Players().IsPlayerNicknameAvailable("Rook", [&](const auto&) { ++replies; }, [&] { ++failures; });
+    EXPECT_FALSE(IsBusy());
+    game.StepUntilAnswered();
+  };
+
+  game.FailNext("IsPlayerNicknameAvailable", 2, {Fault::Kind::kFail, Rpc::StatusCode::Unavailable});
+  ask();
+  EXPECT_EQ(replies, 1) << "The channel tries three times.";
+
+  game.FailNext("IsPlayerNicknameAvailable");
+  ask();
+  EXPECT_EQ(replies, 1);
+  EXPECT_EQ(failures, 1);
+  EXPECT_TRUE(game.Shows("IsPlayerNicknameAvailableRep\nStatusCode: 13"));
+}
+
+TEST(NetworkFailure, ACallEndsAtTheTuningTablesDeadline) {
+  OnlineGame game;
+  game.log.Allow("GetMainPlayReplayRep");
+  game.options.config.sceneAttributes.erase(EPZSceneType::Startup);
+  game.options.config.configTable = R"({"network": {"deadlineSeconds": 0.2}})";
+  game.StartUp();
+  PZCdnConfigData& addresses = PZManager::cdnConfig().ConfigData;
+  addresses.authServerAddress = addresses.gameServerAddress = game.backend().address();
+  PZManager::network().InitializeServices();
+
+  // Without a token the call starts with a refresh, and does not wait longer for that either.
+  game.FailNext("RefreshAccessToken", 1, {.kind = OnlineGame::Fault::Kind::kStall});
+  PZManager::network().stagePlayService()->GetMainPlayReplay();
+  game.StepUntilPopup(EPZPopupType::Simple);
+  EXPECT_TRUE(game.Shows("GetMainPlayReplayRep\nStatusCode: 4"));
+  EXPECT_FALSE(game.log.Contains("Failed to refresh token."));
+}
+
+}  // namespace
+}  // namespace PZ

@@ -17,6 +17,7 @@ Game::Game(GameOptions options)
   engine_.window().setTitle(QStringLiteral("Plovik"));
   engine_.window().setIcon(QIcon(':' + AssetUrl("art/icons/app.svg").path()).pixmap(128));
   engine_.OpenScene(std::string(EnumName(EPZSceneType::Startup)));
+  Instantiate(engine_.LoadTemplate("parts/Throbber.qml"), engine_.scene());
   Create<PZManager>(engine_.scene(), std::make_shared<PZManagerConfig>(std::move(options.config)));
 }
 

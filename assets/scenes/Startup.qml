@@ -1,10 +1,8 @@
 import QtQuick
 import Plovik
 
-// Shown while the manager adds the controls. It brings the busy indicator, which outlives it.
+// Shown while the manager adds the controls.
 Rectangle {
     anchors.fill: parent
     color: Theme.ink
-
-    Throbber {}
 }

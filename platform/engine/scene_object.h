@@ -89,7 +89,8 @@ T* Create(QQuickItem* parent, Args&&... args) {
 void Destroy(QQuickItem* item);
 void DestroyChildren(QQuickItem* parent);
 
-// Lifts the item out of its scene, to lie above every scene until the game ends.
+// Lifts the item out of its scene, to lie above every scene until the game ends. It must not be
+// declared inside the scene's template, whose end would also be that of its bindings.
 void KeepAcrossScenes(QQuickItem* item);
 
 // Shows or hides an item that a template may have left out.

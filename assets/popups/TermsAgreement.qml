@@ -63,7 +63,7 @@ PZUITermsAgreementPopup {
         id: frame
         headerKey: "TermsPopupTitle"
 
-        Badge { icon: "document" }
+        Picture { anchors.horizontalCenter: parent.horizontalCenter; width: 240; height: width; source: "icons/app" }
         BodyText { id: content }
         Column {
             width: parent.width

@@ -34,7 +34,7 @@ PZUILoginScene {
     }
 
     Picture { x: 60; y: 1170; width: 960; height: 360; source: "scenery/ice_floe" }
-    Picture { x: 280; y: 1060; width: 520; height: width; source: "pieces/shadow"; scale: 1 + hop.y / 500 }
+    Picture { x: 340; y: 1116; width: 400; height: width; source: "pieces/shadow"; scale: 1 + hop.y / 500 }
     Item {
         x: 240
         y: 758

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include <QDesktopServices>
 #include <QObject>
 #include <QUrl>
+#include <string>
+#include <vector>
 
 namespace PZ {
 

@@ -1,8 +1,8 @@
 #include "app/core/curl.h"
 
+#include <QFile>
 #include <condition_variable>
 
-#include <QFile>
 #include <gmock/gmock.h>
 
 #include "backend/https/https_server.h"
@@ -18,7 +18,8 @@ using Code = PZCurl::eResultCode;
 
 HttpResponse Serve(const HttpRequest& request) {
   if (request.path == "/text") return {.body = "Hello"};
-  if (request.path == "/moved") return {.status = 302, .headers = {{"location", "/text"}}, .body = "Moved"};
+  if (request.path == "/moved")
+    return {.status = 302, .headers = {{"location", "/text"}}, .body = "Moved"};
   if (request.path == "/circle") return {.status = 302, .headers = {{"location", "/circle"}}};
   if (request.path == "/silent") {
     std::mutex mutex;
@@ -43,7 +44,8 @@ class Curl : public testing::Test {
   }
 
   GameDriver game;
-  Plovik::Backend::Certificate certificate = Plovik::Backend::EnsureLocalhostCertificate(game.options.dataDir / "tls");
+  Plovik::Backend::Certificate certificate =
+      Plovik::Backend::EnsureLocalhostCertificate(game.options.dataDir / "tls");
   Plovik::Backend::HttpsServer server{certificate};
   QQuickItem* parent = nullptr;
 };
@@ -54,15 +56,17 @@ TEST_F(Curl, GivesTheTextOrAnError) {
     const auto note = [&results, path](Code code, const auto& text, const auto& error) {
       results[path] = fmt::format("{}|{}|{}", code == Code::Success, text, error);
     };
-    PZCurl::CreateAndRun(parent, server.address() + path, note, path == std::string_view("/silent") ? 1 : 20);
+    PZCurl::CreateAndRun(parent, server.address() + path, note,
+                         path == std::string_view("/silent") ? 1 : 20);
   }
   Finish();
 
-  const std::map<std::string, std::string> expected = {{"/text", "true|Hello|"},
-                                                       {"/moved", "true|Hello|"},
-                                                       {"/circle", "false||HTTP status 302"},
-                                                       {"/missing", "false||HTTP status 404"},
-                                                       {"/silent", "false||The request timed out."}};
+  const std::map<std::string, std::string> expected = {
+      {"/text", "true|Hello|"},
+      {"/moved", "true|Hello|"},
+      {"/circle", "false||HTTP status 302"},
+      {"/missing", "false||HTTP status 404"},
+      {"/silent", "false||The request timed out."}};
   EXPECT_EQ(results, expected);
 }
 
@@ -87,7 +91,8 @@ TEST_F(Curl, OnlyAWholeDownloadReachesTheFile) {
   Destroy(parent);
   game.Step(2);
 
-  const std::map<int, Code> expected = {{1, Code::Success}, {2, Code::Fail}, {3, Code::Fail}, {4, Code::Fail}};
+  const std::map<int, Code> expected = {
+      {1, Code::Success}, {2, Code::Fail}, {3, Code::Fail}, {4, Code::Fail}};
   EXPECT_EQ(results, expected);
   EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1);
   QFile kept(folder / "kept");

@@ -17,7 +17,9 @@ namespace fs = std::filesystem;
 // A game platform on which somebody is ready to sign in.
 class WillingPlatform : public GamePlatform {
  public:
-  void Activate(const Configuration& configuration) override { givesIdToken_ = configuration.requestIdToken; }
+  void Activate(const Configuration& configuration) override {
+    givesIdToken_ = configuration.requestIdToken;
+  }
   Routine Authenticate(std::function<void(bool)> callback) override {
     co_await NextFrame();
     user_ = {.authenticated = true, .id = "g-42", .idToken = givesIdToken_ ? "proof" : ""};
@@ -80,9 +82,11 @@ TEST(Account, ASignInWaitsForTheServicesAndGoesOnOnce) {
   OnlineGame game;
   SlowAuthentication::mayStart = false;
   game.Start();
-  Device::Get().playerAuthentication = std::make_unique<SlowAuthentication>(game.options.dataDir / "identity");
+  Device::Get().playerAuthentication =
+      std::make_unique<SlowAuthentication>(game.options.dataDir / "identity");
   game.StepUntil([] {
-    return PZManager::hasInitialized() && PZManager::account().accountChannel == EPZAccountChannel::QorvAnonymous;
+    return PZManager::hasInitialized() &&
+           PZManager::account().accountChannel == EPZAccountChannel::QorvAnonymous;
   });
   PZManager::qorvService().StartRoutine(PZManager::qorvService().InitializeAsync());
   game.Wait(2);
@@ -99,13 +103,15 @@ TEST(Account, TheNicknameChangesOnlyWhenTheBackEndAgrees) {
   PZAccountControl& account = PZManager::account();
   std::vector<std::string> announced;
   std::vector<Plovik::ResultTypes> results;
-  account.onNicknameChanged.Subscribe(&account, [&](const auto& name) { announced.push_back(name); });
+  account.onNicknameChanged.Subscribe(&account,
+                                      [&](const auto& name) { announced.push_back(name); });
 
   for (const char* nickname : {"not allowed", "Rook42"}) {
     account.ChangeNickname(nickname, [&](const auto& reply) { results.push_back(reply.result()); });
     game.StepUntilAnswered();
   }
-  EXPECT_THAT(results, testing::ElementsAre(Plovik::RESULT_TYPES_RULE_VIOLATION, Plovik::RESULT_TYPES_SUCCEEDED));
+  EXPECT_THAT(results, testing::ElementsAre(Plovik::RESULT_TYPES_RULE_VIOLATION,
+                                            Plovik::RESULT_TYPES_SUCCEEDED));
   EXPECT_THAT(announced, testing::ElementsAre("Rook42"));
   EXPECT_EQ(account.nickname, "Rook42");
 }

@@ -17,7 +17,8 @@ TEST(Version, ComparesNumberByNumberAndRefusesOtherTexts) {
   }
   EXPECT_EQ(std::ranges::adjacent_find(versions, std::greater_equal()), versions.end());
 
-  for (const char* text : {"", "1", "1.", ".1.2", "1..2", "1.2.3.4.5", "1.-2", "1.2b", "v1.2", "1.99999999999"}) {
+  for (const char* text :
+       {"", "1", "1.", ".1.2", "1..2", "1.2.3.4.5", "1.-2", "1.2b", "v1.2", "1.99999999999"}) {
     EXPECT_FALSE(Version::Parse(text)) << text;
   }
 }
@@ -25,8 +26,9 @@ TEST(Version, ComparesNumberByNumberAndRefusesOtherTexts) {
 TEST(CdnConfig, AFileThatCannotBeReadMeansMaintenanceAndNoAdvertising) {
   CapturedLog log;
   log.Allow("A content-delivery file cannot be read");
-  for (const char* text : {"", "null", "[]", "<html>", R"({"isUnderMaintenance": false)",
-                           R"({"isUnderMaintenance": false, "isReviewState": 7, "adCountries": 7})"}) {
+  for (const char* text :
+       {"", "null", "[]", "<html>", R"({"isUnderMaintenance": false)",
+        R"({"isUnderMaintenance": false, "isReviewState": 7, "adCountries": 7})"}) {
     SCOPED_TRACE(text);
     EXPECT_TRUE(PZCdnConfigData::FromJson(text).isUnderMaintenance);
     const auto ads = PZCdnAdsSettingsData::FromJson(text);
@@ -34,7 +36,8 @@ TEST(CdnConfig, AFileThatCannotBeReadMeansMaintenanceAndNoAdvertising) {
     EXPECT_EQ(ads.GetAdClass(), nullptr);
   }
 
-  const auto sparse = PZCdnConfigData::FromJson(R"({"isUnderMaintenance": false, "commonAnnouncement": null, "later": 1})");
+  const auto sparse = PZCdnConfigData::FromJson(
+      R"({"isUnderMaintenance": false, "commonAnnouncement": null, "later": 1})");
   EXPECT_FALSE(sparse.isUnderMaintenance);
   EXPECT_EQ(sparse.commonAnnouncement, "announcement");
 }
@@ -48,7 +51,8 @@ TEST(CdnConfig, IsFetchedAgainEachMinuteAndKeptWhenThatFails) {
   const auto passAMinute = [&] {
     const int fetches = game.RequestCount("globalConfig.json");
     game.SkipAhead(std::chrono::minutes(1));
-    game.StepUntil([&] { return game.RequestCount("globalConfig.json") > fetches && cdn.GotResponse(); });
+    game.StepUntil(
+        [&] { return game.RequestCount("globalConfig.json") > fetches && cdn.GotResponse(); });
     game.Wait(2);
     EXPECT_EQ(game.RequestCount("globalConfig.json"), fetches + 1);
   };
@@ -89,8 +93,9 @@ TEST(AdsSettings, TheRuleFollowsCountryIdAndLevel) {
     std::int64_t playerId;
     int level;
     const char* rule;
-  } kCases[] = {{"JP", 10, 2, "off"}, {"JP", 10, 3, "1"},    {"", 11, 3, "2"},      {"us", 11, 3, "2"},
-                {"US", 11, 3, "3"},   {"US", 10, 3, "none"}, {"KR", 10, 3, "none"}, {"", -11, 3, "none"}};
+  } kCases[] = {{"JP", 10, 2, "off"},  {"JP", 10, 3, "1"},  {"", 11, 3, "2"},
+                {"us", 11, 3, "2"},    {"US", 11, 3, "3"},  {"US", 10, 3, "none"},
+                {"KR", 10, 3, "none"}, {"", -11, 3, "none"}};
   for (const auto& [location, playerId, level, rule] : kCases) {
     EXPECT_EQ(countOfTheRuleFor(location, playerId, level), rule) << location << ' ' << playerId;
   }

@@ -61,7 +61,8 @@ TEST(Login, TheTermsNeedEveryBoxAndOpenTheirLinks) {
   OnlineGame game;
   OpenedLinks links;
   game.Start();
-  auto& popup = dynamic_cast<PZUITermsAgreementPopup&>(*game.StepUntilPopup(EPZPopupType::TermsAgreement));
+  auto& popup =
+      dynamic_cast<PZUITermsAgreementPopup&>(*game.StepUntilPopup(EPZPopupType::TermsAgreement));
   game.Wait(kPastTheSplash);
 
   game.Click(popup.checkToggles[0]);
@@ -80,7 +81,8 @@ TEST(Login, TheTermsNeedEveryBoxAndOpenTheirLinks) {
   const auto pointOf = [&](const std::string& link) {
     for (int y = 20; y < content.height(); y += 20) {
       for (int x = 0; x < content.width(); x += 20) {
-        if (content.LinkAt(QPointF(x, y)) == link && content.LinkAt(QPointF(x - 10, y - 10)) == link) {
+        if (content.LinkAt(QPointF(x, y)) == link &&
+            content.LinkAt(QPointF(x - 10, y - 10)) == link) {
           return game.CenterOf(&content) - content.boundingRect().center() + QPointF(x - 5, y - 5);
         }
       }
@@ -97,7 +99,9 @@ TEST(Login, TheTermsNeedEveryBoxAndOpenTheirLinks) {
 
 TEST(Login, MaintenanceComesBeforeAnUpdateAndCannotBeDismissed) {
   OnlineGame game;
-  game.OverrideCdnFile("config.json", R"({"isUnderMaintenance": true, "maintenanceAnnouncement": "Back at <br> noon"})");
+  game.OverrideCdnFile(
+      "config.json",
+      R"({"isUnderMaintenance": true, "maintenanceAnnouncement": "Back at <br> noon"})");
   game.OverrideCdnFile("globalConfig.json", R"({"minimumVersion": "99.0"})");
   game.Start();
   game.StepUntilPopup(EPZPopupType::MaintenanceAnnouncement);
@@ -118,7 +122,8 @@ TEST(Login, AnOldVersionIsSentToItsPlatformsStore) {
   for (const Platform platform : {Platform::Android, Platform::IPhone, Platform::Desktop}) {
     game.options.deployment.platform = platform;
     game.Start();
-    auto& popup = dynamic_cast<PZUIVersionUpdatePopup&>(*game.StepUntilPopup(EPZPopupType::VersionUpdate));
+    auto& popup =
+        dynamic_cast<PZUIVersionUpdatePopup&>(*game.StepUntilPopup(EPZPopupType::VersionUpdate));
     game.StepUntil([] { return PZManager::account().loginResult != RESULT_TYPES_NO_RESULT; });
     game.Wait(kPastTheSplash);
     game.Click(popup.externalLinkButton);
@@ -129,7 +134,8 @@ TEST(Login, AnOldVersionIsSentToItsPlatformsStore) {
   game.SavePicture("VersionUpdate");
 
   const Deployment::Links& addresses = game.options.deployment.links;
-  EXPECT_THAT(links.urls, ElementsAre(addresses.androidStore, addresses.iphoneStore, addresses.chatGroup));
+  EXPECT_THAT(links.urls,
+              ElementsAre(addresses.androidStore, addresses.iphoneStore, addresses.chatGroup));
 }
 
 TEST(Login, ReviewSwitchesAdvertisingOffAndShowsInTheVersion) {
@@ -183,8 +189,8 @@ struct FailedEntry {
 
 void SendTablesWithTwoRowsUnderOneKey(EnterGameRep& reply) {
   reply.mutable_config()->mutable_metadata()->set_hash("broken");
-  reply.mutable_config()->add_currency_template_list()->set_id(1);
-  reply.mutable_config()->add_currency_template_list()->set_id(1);
+  reply.mutable_config()->add_skin_template_list()->set_id(1);
+  reply.mutable_config()->add_skin_template_list()->set_id(1);
 }
 
 class FailedEntryTest : public testing::TestWithParam<FailedEntry> {};
@@ -215,8 +221,10 @@ INSTANTIATE_TEST_SUITE_P(
     Login, FailedEntryTest,
     testing::Values(
         FailedEntry{"Refused", Answers(RESULT_TYPES_DENIED)},
-        FailedEntry{"RegistrationRefused", Answers(RESULT_TYPES_PLAYER_NOT_FOUND), Answers(RESULT_TYPES_DENIED)},
-        FailedEntry{"RegistrationFailed", Answers(RESULT_TYPES_PLAYER_NOT_FOUND), kFails, "RegisterPlayerRep"},
+        FailedEntry{"RegistrationRefused", Answers(RESULT_TYPES_PLAYER_NOT_FOUND),
+                    Answers(RESULT_TYPES_DENIED)},
+        FailedEntry{"RegistrationFailed", Answers(RESULT_TYPES_PLAYER_NOT_FOUND), kFails,
+                    "RegisterPlayerRep"},
         FailedEntry{"NoPlayer", [](auto& reply) { reply.clear_player(); }, {}, "EnterGameRep"},
         FailedEntry{"BrokenTables", SendTablesWithTwoRowsUnderOneKey, {}, "EnterGameRep"}),
     [](const auto& info) { return info.param.name; });

@@ -197,7 +197,8 @@ TEST(NetworkFailure, ARequestThatDoesNotWaitOpensTheErrorPopupAndTellsItsCaller)
   int replies = 0;
   int failures = 0;
   const auto ask = [&] {
-    Players().IsPlayerNicknameAvailable("Rook", [&](const auto&) { ++replies; }, [&] { ++failures; });
+    Players().IsPlayerNicknameAvailable(
+        "Rook", [&](const auto&) { ++replies; }, [&] { ++failures; });
     EXPECT_FALSE(IsBusy());
     game.StepUntilAnswered();
   };

@@ -1,6 +1,7 @@
 #include "tests/app/online/scripted_servers.h"
 
 #include <QFile>
+
 #include <gmock/gmock.h>
 
 namespace PZ {
@@ -15,14 +16,17 @@ ScriptedServers::ScriptedServers(OnlineGame& game)
   PlayerManagementService::BindService(dispatcher_, this);
   https_.Mount(dispatcher_);
   https_.Start();
-  game.OverrideCdnFile("config.json", fmt::format(R"({{"authServerAddress": "{0}", "gameServerAddress": "{0}"}})", https_.address()));
+  game.OverrideCdnFile("config.json",
+                       fmt::format(R"({{"authServerAddress": "{0}", "gameServerAddress": "{0}"}})",
+                                   https_.address()));
 }
 
 ScriptedServers::~ScriptedServers() {
   game_.Stop();
   https_.Stop();
   std::string written = game_.log.Text();
-  for (const auto& record : std::filesystem::directory_iterator(game_.options.dataDir / "preferences")) {
+  for (const auto& record :
+       std::filesystem::directory_iterator(game_.options.dataDir / "preferences")) {
     QFile file(record.path());
     EXPECT_TRUE(file.open(QFile::ReadOnly));
     written += file.readAll().toStdString();
@@ -48,7 +52,8 @@ Rep ScriptedServers::Answer(const Context& context, const Script<Rep>& script, R
   return reply;
 }
 
-SignInWithQorvAuthenticationRep ScriptedServers::SignInWithQorvAuthentication(const SignInWithQorvAuthenticationReq& request, Context& context) {
+SignInWithQorvAuthenticationRep ScriptedServers::SignInWithQorvAuthentication(
+    const SignInWithQorvAuthenticationReq& request, Context& context) {
   {
     const std::lock_guard lock(mutex_);
     idToken_ = request.id_token();
@@ -58,7 +63,8 @@ SignInWithQorvAuthenticationRep ScriptedServers::SignInWithQorvAuthentication(co
   return Answer(context, onSignIn, reply);
 }
 
-RefreshAccessTokenRep ScriptedServers::RefreshAccessToken(const RefreshAccessTokenReq& request, Context& context) {
+RefreshAccessTokenRep ScriptedServers::RefreshAccessToken(const RefreshAccessTokenReq& request,
+                                                          Context& context) {
   EXPECT_THAT(request.refresh_token(), testing::StartsWith("refresh-secret-"));
   RefreshAccessTokenRep reply;
   *reply.mutable_tokens() = NewTokens();
@@ -73,7 +79,8 @@ EnterGameRep ScriptedServers::EnterGame(const EnterGameReq& /*request*/, Context
   return Answer(context, onEnterGame, reply);
 }
 
-RegisterPlayerRep ScriptedServers::RegisterPlayer(const RegisterPlayerReq& /*request*/, Context& context) {
+RegisterPlayerRep ScriptedServers::RegisterPlayer(const RegisterPlayerReq& /*request*/,
+                                                  Context& context) {
   return Answer(context, onRegister);
 }
 

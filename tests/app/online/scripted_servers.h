@@ -38,10 +38,13 @@ class ScriptedServers : Plovik::AuthService::AuthServiceBase,
  private:
   using Context = Plovik::Rpc::ServerCallContext;
 
-  Plovik::SignInWithQorvAuthenticationRep SignInWithQorvAuthentication(const Plovik::SignInWithQorvAuthenticationReq& request, Context& context) override;
-  Plovik::RefreshAccessTokenRep RefreshAccessToken(const Plovik::RefreshAccessTokenReq& request, Context& context) override;
+  Plovik::SignInWithQorvAuthenticationRep SignInWithQorvAuthentication(
+      const Plovik::SignInWithQorvAuthenticationReq& request, Context& context) override;
+  Plovik::RefreshAccessTokenRep RefreshAccessToken(const Plovik::RefreshAccessTokenReq& request,
+                                                   Context& context) override;
   Plovik::EnterGameRep EnterGame(const Plovik::EnterGameReq& request, Context& context) override;
-  Plovik::RegisterPlayerRep RegisterPlayer(const Plovik::RegisterPlayerReq& request, Context& context) override;
+  Plovik::RegisterPlayerRep RegisterPlayer(const Plovik::RegisterPlayerReq& request,
+                                           Context& context) override;
 
   template <class Rep>
   Rep Answer(const Context& context, const Script<Rep>& script, Rep reply = {});

@@ -36,5 +36,57 @@ PZUISandboxScene {
         color: Theme.coral
     }
 
-    Board { x: 30; y: 450; width: 1020; height: 1140 }
+    Board { x: 30; y: 440; width: 1020; height: 1140 }
+
+    // The gestures and, where there is a keyboard, the keys that do the same.
+    Plate {
+        x: Theme.margin
+        y: 1620
+        width: parent.width - 2 * Theme.margin
+        height: 180
+        radius: Theme.radius
+        color: "#D9232B57"
+
+        Row {
+            anchors.centerIn: parent
+
+            Repeater {
+                model: [
+                    { text: "SandboxMoveHelp", keys: "arrow_keys", glyph: "arrow" },
+                    { text: "SandboxUndoHelp", keys: "key_z", glyph: "undo" },
+                    { text: "SandboxResetHelp", keys: "key_r", glyph: "reset" }
+                ]
+
+                Item {
+                    id: help
+                    required property var modelData
+                    width: 316
+                    height: 140
+
+                    PZPlatformSwitcher {
+                        width: parent.width
+                        showInEditor: true
+
+                        Picture { width: parent.width; height: 80; source: "icons/items/" + help.modelData.keys }
+                    }
+                    PZPlatformSwitcher {
+                        width: parent.width
+                        showInAndroid: true
+                        showInIos: true
+
+                        Icon { x: (parent.width - width) / 2; width: 76; name: help.modelData.glyph; tint: Theme.snow }
+                    }
+                    Caption {
+                        y: 92
+                        x: 8
+                        width: parent.width - 16
+                        height: 48
+                        key: help.modelData.text
+                        size: 31
+                        color: Theme.snow
+                    }
+                }
+            }
+        }
+    }
 }

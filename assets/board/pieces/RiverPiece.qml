@@ -1,0 +1,23 @@
+import QtQuick
+import Plovik
+
+// A cell of a river. Its water never moves, since no floor lies beneath it.
+Piece {
+    id: piece
+
+    // Clockwise from the right.
+    property real angle
+    property bool closed: false
+
+    onArrived: if (closed) Effects.play(Effects.splash, piece, { count: 3 })
+
+    CellPicture { source: piece.closed ? "pieces/river_closed" : "pieces/river_water" }
+    Item {
+        rotation: piece.angle
+
+        CellPicture {
+            x: -64 - 26 * (piece.sense * piece.change + piece.shrink)
+            source: "pieces/river_chevrons"
+        }
+    }
+}

@@ -1,0 +1,14 @@
+import QtQuick
+import Plovik
+
+// What has sunk in a river, and bobs up in its water.
+Piece {
+    id: piece
+
+    property alias source: picture.source
+
+    onArrived: Effects.play(Effects.splash, piece)
+
+    CellPicture { source: "pieces/river_water" }
+    CellPicture { id: picture; scale: Math.min(1, 1 - 0.7 * piece.change - 0.3 * piece.shrink) }
+}

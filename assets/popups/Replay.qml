@@ -44,7 +44,7 @@ PZUIReplayPopup {
     ToggleGroup { id: solutions }
     PopupFrame {
         id: frame
-        cardWidth: 984
+        cardWidth: 960
         spacing: 28
         headerKey: "Replay"
         hasCloseButton: true

@@ -75,13 +75,13 @@ PZUIMainPlayScene {
         }
     }
 
-    IconButton { id: home; x: Theme.margin; y: Theme.margin; width: 132; icon: "home" }
+    IconButton { id: home; x: Theme.margin; y: 36; width: Theme.touchTarget; icon: "home" }
     CurrencyPill {
         anchors { right: parent.right; rightMargin: Theme.margin; verticalCenter: home.verticalCenter }
         initialCurrencyName: "COIN"
     }
     Column {
-        anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.top; verticalCenterOffset: 322 }
+        anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.top; verticalCenterOffset: 310 }
         width: parent.width
 
         PZUISwitcher {
@@ -105,10 +105,10 @@ PZUIMainPlayScene {
                 id: rivalTitle
                 visible: false
 
-                Avatar { id: rival; x: 8; y: -36; width: 124; height: width }
+                Avatar { id: rival; x: 12; y: -26; width: 112; height: width }
             }
         }
-        Label { id: moves; width: parent.width; size: 112 }
+        Label { id: moves; width: parent.width; size: 108 }
     }
 
     Board {

@@ -18,6 +18,7 @@
 #include "app/services/sound_control.h"
 #include "play/board/plovik_world_player_input_handler.h"
 #include "play/scenes/play_result_scene.h"
+#include "play/ui/popups/skin_inventory_popup.h"
 #include "play/ui/views/main_play_view.h"
 #include "protocol/messages/message.h"
 #include "protocol/schema/StagePlayService.pb.h"
@@ -284,7 +285,7 @@ void PZMainPlayScene::OnClickLobbyButton() {
 
 void PZMainPlayScene::OnClickPlovikSkinButton() {
   ui_->SetPlovikSkinButtonRectAnimator(false);
-  PZManager::popup().Open(EPZPopupType::PlovikSkinInventory);
+  PZUIPlovikSkinInventoryPopup::Open();
 }
 
 void PZMainPlayScene::OnWorldUpdated(const PZPlovikWorld& world) {

@@ -50,11 +50,11 @@ Animator {
                     id: emphasis
                     property bool isEmphasized
                 }
-                Icon {
-                    id: hat
+                Picture {
                     anchors.centerIn: parent
-                    width: 84
-                    name: "hat"
+                    width: 124
+                    height: width
+                    source: "thumbnails/10000"
 
                     SequentialAnimation on rotation {
                         running: emphasis.isEmphasized

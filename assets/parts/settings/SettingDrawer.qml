@@ -86,7 +86,7 @@ PZUISettingToggle {
     }
     Toggle {
         id: opener
-        width: 132
+        width: Theme.touchTarget
         height: width
         onClicked: click.playEffect("ShortClick")
 
@@ -95,7 +95,7 @@ PZUISettingToggle {
             anchors.fill: parent
             sunk: opener.pressed ? 1 : 0
 
-            Icon { anchors.centerIn: parent; width: 68; name: opener.isOn ? "close" : "settings" }
+            Icon { anchors.centerIn: parent; width: 62; name: opener.isOn ? "close" : "settings" }
         }
     }
 }

@@ -3,6 +3,12 @@
 #include <QRegularExpression>
 
 namespace PZ {
+namespace {
+
+// Pure red is too light to be read on the game's pale plates.
+constexpr QColor kReadableRed(0xC0, 0x20, 0x40);
+
+}  // namespace
 
 RichText RichText::Parse(const QString& markup) {
   static const QRegularExpression kTag(
@@ -32,7 +38,7 @@ RichText RichText::Parse(const QString& markup) {
     } else {
       Span style = open.back();
       if (name == u"size") style.size = value.toInt();
-      if (name == u"color") style.color = QColor(value);
+      if (name == u"color") style.color = value == u"red" ? kReadableRed : QColor(value);
       if (name == u"link") style.link = value;
       open.push_back(style);
     }

@@ -1,0 +1,77 @@
+#include "play/ui/popups/replay_popup.h"
+
+#include <gtest/gtest.h>
+
+#include "app/core/manager.h"
+#include "app/core/popup_control.h"
+#include "tests/play/main_play_game.h"
+
+namespace PZ {
+namespace {
+
+class ReplayPopup : public testing::Test, public MainPlayGame {
+ protected:
+  static PZUIReplayPopup& Show(const std::shared_ptr<PZPuzzlePlayRecord>& record) {
+    auto& popup = *PZManager::popup().Open<PZUIReplayPopup>(EPZPopupType::Replay);
+    popup.SetPlayRecord(record);
+    return popup;
+  }
+
+  static int MoveNumber(const PZUIReplayPopup& popup) {
+    return std::stoi(popup.stepCountTmpText->text());
+  }
+};
+
+TEST_F(ReplayPopup, PlaysTheStepsWithoutStarsUpToTheFirstStrayLetter) {
+  const struct {
+    const char* steps;
+    const char* played;
+    int moveNumber;
+  } cases[] = {{"RDL", "RDL", 3}, {"rdul", "RDUL", 4}, {"RDXL", "RD", 2}, {"", "", 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.steps);
+    const auto record = MakeRecord(Plovik::MAIN_STAGE_TYPES_NORMAL, "!$.\n...\n?..");
+    record->clearSteps = c.steps;
+    PZUIReplayPopup& popup = Show(record);
+    Wait(5);
+    EXPECT_EQ(popup.worldController->GetSteps(), c.played);
+    EXPECT_EQ(popup.worldController->GetNumStars(), 0);
+    EXPECT_EQ(MoveNumber(popup), c.moveNumber);
+    EXPECT_TRUE(popup.rewindButton->isVisible());
+    EXPECT_FALSE(popup.competitorRecordToggle->isVisible());
+    if (&c == cases) SavePicture("ReplayAlone");
+    PressKey(Qt::Key_Escape);
+  }
+}
+
+TEST_F(ReplayPopup, ACompetitionOpensOnTheRivalAndWaitsAfterAChoiceOrARewind) {
+  const auto record = MakeRecord(Plovik::MAIN_STAGE_TYPES_COMPETITION);
+  record->clearSteps = "R";
+  record->competitionContext->clearSteps = "LR";
+  PZUIReplayPopup& popup = Show(record);
+  PZPlovikWorldController& board = *popup.worldController;
+  Wait(3);
+  SavePicture("Replay");
+  EXPECT_EQ(board.GetSteps(), "LR");
+  EXPECT_EQ(board.EquippedSkins.front().name(), "Crown");
+  EXPECT_TRUE(Shows(kLongNickname));
+
+  Click(popup.myRecordToggle);
+  Wait(1);
+  EXPECT_EQ(board.GetSteps(), "");
+  EXPECT_EQ(board.EquippedSkins.front().name(), "Bobble Hat");
+
+  Click(popup.playButton);
+  ASSERT_TRUE(board.IsPlayingEvent);
+  Click(popup.rewindButton);
+  Wait(1);
+  EXPECT_EQ(board.GetSteps(), "");
+  EXPECT_EQ(MoveNumber(popup), 0);
+
+  Click(popup.playButton);
+  Wait(3);
+  EXPECT_EQ(board.GetSteps(), "R");
+}
+
+}  // namespace
+}  // namespace PZ

@@ -5,6 +5,7 @@
 #include "app/game/currency_control.h"
 #include "app/game/skin_control.h"
 #include "app/game/stage_play_control.h"
+#include "play/ui/views/play_result_view.h"
 #include "protocol/schema/Dtos.pb.h"
 #include "tools/levels/solver.h"
 
@@ -53,13 +54,17 @@ void MainPlayGame::Slide(std::string_view steps) {
   }
 }
 
-void MainPlayGame::Solve() { Slide(Levels::Solver(scene().playRecord()->puzzle.worldString).Steps()); }
+void MainPlayGame::Solve() {
+  Slide(Levels::Solver(scene().playRecord()->puzzle.worldString).Steps());
+}
 
 void MainPlayGame::ReachButtonsGuide() {
   StartNextPlay();
   Solve();
   StepUntilScene(EPZSceneType::PlayResult);
-  StartNextPlay();
+  FindObject<PZUIPlayResultScene>()->skipRouletteButton->onClick.Raise();
+  StepUntilScene(EPZSceneType::MainPlay);
+  StepUntilPlaying();
   Wait(1);
 }
 

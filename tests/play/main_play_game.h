@@ -15,7 +15,8 @@ namespace PZ {
 // A new account in the lobby, with the ways into and through a main play.
 class MainPlayGame : public OnlineGame {
  public:
-  static constexpr const char* kLevel = "..#...?\n.r..$..\n...-..P\n#.*..=.\n..!..t.\nP..H.$.\n.lll..#\n.S.>../";
+  static constexpr const char* kLevel =
+      "..#...?\n.r..$..\n...-..P\n#.*..=.\n..!..t.\nP..H.$.\n.lll..#\n.S.>../";
   static constexpr const char* kLongNickname = "WWWWMMMMWWWWMMMM";
 
   MainPlayGame() { EnterLobby(); }

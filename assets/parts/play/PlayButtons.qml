@@ -50,11 +50,10 @@ Animator {
                     id: emphasis
                     property bool isEmphasized
                 }
-                Picture {
+                Avatar {
                     anchors.centerIn: parent
                     width: 124
-                    height: width
-                    source: "thumbnails/10000"
+                    face: "happy"
 
                     SequentialAnimation on rotation {
                         running: emphasis.isEmphasized

@@ -32,9 +32,10 @@ Item {
     }
     Slab {
         x: Theme.margin
-        y: 1560
+        y: 1570
         width: parent.width - 2 * x
         height: 230
+        color: Theme.ink
 
         NumberAnimation on scale { running: guide.visible; from: 0.6; to: 1; duration: 260; easing.type: Easing.OutBack }
 
@@ -42,7 +43,7 @@ Item {
             anchors.centerIn: parent
             spacing: 12
 
-            Caption { width: 920; key: "GuideSwipe"; size: 60; color: Theme.ink }
+            Caption { width: 920; key: "GuideSwipe"; size: 60 }
             PZPlatformSwitcher {
                 width: parent.width
                 height: keys.height
@@ -53,7 +54,7 @@ Item {
                     anchors.horizontalCenter: parent.horizontalCenter
                     spacing: 24
 
-                    Caption { anchors.verticalCenter: parent.verticalCenter; key: "GuideArrowKeys"; color: Theme.softInk }
+                    Caption { anchors.verticalCenter: parent.verticalCenter; key: "GuideArrowKeys"; color: Theme.ice }
                     Picture { width: 160; height: 110; source: "icons/items/arrow_keys" }
                 }
             }

@@ -49,8 +49,10 @@ TEST_F(MainPlay, EachStageHasItsIntroTitleAndMusic) {
   } stages[] = {
       {Plovik::MAIN_STAGE_TYPES_NORMAL, "Let's slide!", "", EPZBGMSound::MainPlayNormal},
       {Plovik::MAIN_STAGE_TYPES_GUIDE, "Lesson", "", EPZBGMSound::MainPlayGuide},
-      {Plovik::MAIN_STAGE_TYPES_BOSS, "A tough one, with a bigger reward", "Challenge", EPZBGMSound::MainPlayBoss},
-      {Plovik::MAIN_STAGE_TYPES_COMPETITION, kLongNickname, kLongNickname + std::string("'s Puzzle"), EPZBGMSound::MainPlayCompetition},
+      {Plovik::MAIN_STAGE_TYPES_BOSS, "A tough one, with a bigger reward", "Challenge",
+       EPZBGMSound::MainPlayBoss},
+      {Plovik::MAIN_STAGE_TYPES_COMPETITION, kLongNickname,
+       kLongNickname + std::string("'s Puzzle"), EPZBGMSound::MainPlayCompetition},
   };
   coins().ChangeAmount(888'888);
   for (const auto& stage : stages) {
@@ -185,7 +187,7 @@ TEST_F(MainPlay, AHintCostsCoinsOrAnAdvertisementAndResetsTheBoard) {
   Click(FindObject<HouseCard>()->closeButton);
   StepUntil(TakesInput, "the hint");
   EXPECT_EQ(ui().numHintsTmpText->text(), "2");
-  EXPECT_NE(coins().amount(), before - 30 - 45);
+  EXPECT_EQ(coins().amount(), before - 30) << "The back end charged nothing more.";
 }
 
 TEST_F(MainPlay, AHintThatFailsInTransportGivesBackTheInputAndTheButton) {
@@ -207,7 +209,8 @@ TEST_F(MainPlay, AWonPlayIsNeitherLostNorChargedForWhileItIsReported) {
   Solve();
   const std::string steps = board().GetSteps();
 
-  for (Button* button : {ui().undoButton, ui().resetButton, ui().nextHintButton, ui().lobbyButton}) {
+  for (Button* button :
+       {ui().undoButton, ui().resetButton, ui().nextHintButton, ui().lobbyButton}) {
     Click(button);
   }
   PressKey(Qt::Key_Escape);
@@ -285,7 +288,9 @@ TEST_F(MainPlay, TheReplyIsAppliedToThePlayerAndTheRecord) {
 }
 
 TEST_F(MainPlay, TheSkinButtonCallsUntilItIsUsedAndTheBoardFollowsTheSkins) {
-  const auto isEmphasized = [] { return ui().plovikSkinButtonRectAnimator->GetBool("isEmphasized"); };
+  const auto isEmphasized = [] {
+    return ui().plovikSkinButtonRectAnimator->GetBool("isEmphasized");
+  };
   Begin();
   EXPECT_TRUE(isEmphasized());
   Click(ui().plovikSkinButton);

@@ -1,6 +1,6 @@
 #include "play/ui/popups/option_popup.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "app/core/manager.h"
 #include "app/core/popup_control.h"
@@ -8,6 +8,7 @@
 #include "app/services/notification_control.h"
 #include "app/services/sound_control.h"
 #include "tests/support/online_game.h"
+#include "tests/support/opened_links.h"
 
 namespace PZ {
 namespace {
@@ -54,10 +55,15 @@ TEST_F(OptionPopup, EachSwitchShowsAndStoresItsSetting) {
   }
 }
 
-TEST_F(OptionPopup, LeadsToTheCreditsWithTheirMusicAndToTheDeletion) {
+TEST_F(OptionPopup, LeadsToItsLinksTheCreditsWithTheirMusicAndTheDeletion) {
   PZManager::sound().PlayBgm(EPZBGMSound::MainPlayBoss);
   PZUIOptionPopup& popup = Show();
   EXPECT_TRUE(Shows("Version 1.0.0"));
+
+  OpenedLinks opened;
+  for (Button* button : {popup.csButton, popup.discordButton, popup.termsButton}) Click(button);
+  const Deployment::Links& links = options.deployment.links;
+  EXPECT_THAT(opened.urls, testing::ElementsAre(links.supportMail, links.chatGroup, links.terms));
 
   Click(popup.creditButton);
   Wait(0.3);

@@ -71,7 +71,7 @@ double Appeal(const Layout& layout, const Solver& solver, const Playthrough& pla
                          0.9 * std::min(specials, 1 + moves / 3) +
                          2.0 * Crosses(*FindKind("hole"), layout, played);
   const double vices = 0.6 * CountPieces(layout) + 0.5 * CountIdleLines(layout) +
-                       0.9 * played.nudges + 0.6 * played.coasts +
+                       0.9 * played.nudges + 1.0 * played.coasts +
                        0.3 * CountReversals(solver.Steps());
   return virtues - vices;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <future>
 #include <set>
 #include <stdexcept>
@@ -23,12 +24,13 @@ struct Tier {
 
 // Where a kind of piece comes in, the puzzles start shorter and smaller than just before.
 constexpr std::array<Tier, kTiers> kCurriculum{{
-    {3, 6, 4},  {4, 7, 5},  {4, 7, 5},  {5, 8, 5},  {5, 8, 5},  {5, 8, 5},       {6, 9, 6},
+    {3, 7, 4},  {4, 8, 5},  {4, 8, 5},  {5, 9, 5},  {5, 9, 5},  {5, 9, 5},       {6, 9, 6},
     {5, 9, 5},  {7, 10, 6}, {6, 10, 5}, {7, 11, 6}, {6, 10, 5}, {8, 11, 6},      {7, 11, 5},
     {7, 11, 5}, {8, 12, 6}, {7, 12, 6}, {9, 13, 7}, {8, 13, 6}, {10, 14, 7, 72},
 }};
 constexpr int kNormalsPerBoss = 4;
 constexpr int kBossSurplus = 4;  // The last boss of a tier is this much longer than its puzzles.
+constexpr int kAttemptsAtNewShape = 20;
 constexpr int kFirstTierWithStars = FindKind("star")->tier;
 
 // A place in the pack, and the puzzle that has been made for it.
@@ -66,8 +68,11 @@ Brief WriteBrief(const Slot& slot, const Kind& feature, Random& random) {
   const bool isLate = slot.isBoss || share(2) == 1;
 
   Brief brief{};
+  // Short solutions come in few shapes, so each length gets more puzzles than the one before.
+  const double ramp = std::sqrt((slot.number + 0.5) / slot.count);
+  const int lengths = tier.mostMoves - tier.fewestMoves + 1;
   brief.moves = slot.isBoss ? tier.mostMoves + 1 + share(kBossSurplus)
-                            : tier.fewestMoves + share(tier.mostMoves - tier.fewestMoves + 1);
+                            : tier.fewestMoves + static_cast<int>(ramp * lengths);
   brief.width = tier.side + (slot.isBoss || (isLate && !random.OneIn(3)));
   brief.height = brief.width + random.Pick(std::array{0, 1, 1, 1});
   if (!slot.isBoss && brief.width > 5 && random.OneIn(4)) --brief.width;
@@ -140,6 +145,36 @@ void FillAll(std::vector<Slot>& slots, const GeneratorOptions& options) {
   for (std::future<void>& worker : workers) worker.get();
 }
 
+// The same for solutions that differ only by turning or mirroring.
+std::string ShapeOf(std::string steps) {
+  constexpr std::string_view kLetters = "UDLR";  // Opposites side by side.
+  std::array<char, kLetters.size()> names{};
+  std::size_t named = 0;
+  for (char& letter : steps) {
+    const std::size_t direction = kLetters.find(letter);
+    if (!names[direction]) {
+      names[direction] = kLetters[named++];
+      names[direction ^ 1] = kLetters[named++];
+    }
+    letter = names[direction];
+  }
+  return steps;
+}
+
+// Replaces each puzzle that is like an earlier one and, within reason, each whose solution has the
+// shape of an earlier one in its tier.
+void ReplaceRepeats(std::vector<Slot>& slots, std::set<std::string> fingerprints, int seed) {
+  std::set<std::pair<int, std::string>> shapes;
+  for (Slot& slot : slots) {
+    const auto shape = [&slot] { return std::pair(slot.tier, ShapeOf(slot.puzzle.steps)); };
+    while ((slot.attempts < kAttemptsAtNewShape && shapes.contains(shape())) ||
+           !fingerprints.insert(Layout(slot.puzzle.level).Fingerprint()).second) {
+      Fill(slot, seed);
+    }
+    shapes.insert(shape());
+  }
+}
+
 }  // namespace
 
 std::vector<Puzzle> GeneratePack(std::vector<Puzzle> guides, const GeneratorOptions& options) {
@@ -153,11 +188,7 @@ std::vector<Puzzle> GeneratePack(std::vector<Puzzle> guides, const GeneratorOpti
 
   std::vector<Slot> slots = PlanSlots(options);
   FillAll(slots, options);
-  for (Slot& slot : slots) {
-    while (!fingerprints.insert(Layout(slot.puzzle.level).Fingerprint()).second) {
-      Fill(slot, options.seed);
-    }
-  }
+  ReplaceRepeats(slots, std::move(fingerprints), options.seed);
   std::ranges::stable_sort(slots, {}, [](const Slot& slot) {
     return std::tuple(slot.tier, slot.isBoss, slot.puzzle.steps.size(), slot.positions);
   });

@@ -1,20 +1,21 @@
 import QtQuick
 import Plovik
 
-// A ghost of the player piece on the cell where the next move should end.
+// A ring on the cell where the next move should end. It lies above whatever stands there now.
 Item {
-    z: 3.5
+    z: 6
 
     CellPicture { source: "pieces/highlight"; tint: Theme.coral; width: 148 }
-    CellPicture { source: "bodies/coral"; tint: "#70FF7A59"; y: -78 }
-    CellPicture {
+    Picture {
+        x: 4
+        width: 76
+        height: width
         source: "icons/items/hint"
-        width: 72
 
         SequentialAnimation on y {
             loops: 3
-            NumberAnimation { from: -34; to: -54; duration: 260; easing.type: Easing.OutQuad }
-            NumberAnimation { to: -34; duration: 260; easing.type: Easing.InQuad }
+            NumberAnimation { from: -84; to: -104; duration: 260; easing.type: Easing.OutQuad }
+            NumberAnimation { to: -84; duration: 260; easing.type: Easing.InQuad }
         }
     }
 

@@ -1,0 +1,121 @@
+#include "app/core/scene_control.h"
+#include "app/online/cdn_config_control.h"
+#include "platform/engine/engine.h"
+#include "tests/play/lobby_fixture.h"
+
+namespace PZ {
+namespace {
+
+using Lobby = LobbyFixture;
+
+TEST_F(Lobby, ShowsThePlayerAsTheBackEndKnowsThem) {
+  EnterAsRegular();
+  for (const char* text : {"Snowdrop", "8", "Lv.8", "1240", "4/5"}) {
+    EXPECT_TRUE(game.Shows(text)) << text;
+  }
+  EXPECT_TRUE(Draws(lobby().tiklo, "companion/level_08"));
+  for (const TikloMarkRow* mark : lobby().tikloLevelCollection->levelItems) {
+    EXPECT_EQ(mark->activeRect->isVisible(), mark->requiredLevel <= 8);
+  }
+  SavePicture("Lobby");
+}
+
+TEST_F(Lobby, HasRoomForTheWidestNicknameAndSixDigits) {
+  EnterAsRegular(R"(UPDATE players SET nickname = 'WWWWWWWWWWWWWWWW', level = 20;
+                    UPDATE skins SET is_equipped = template_id IN (10010, 20004);)");
+  Holding(kCoin).ChangeAmount(888'888);
+  EXPECT_TRUE(game.Shows("888888"));
+  EXPECT_TRUE(Draws(lobby().plovikSkinController, "heads/wizard_hat"));
+  EXPECT_TRUE(Draws(lobby().plovikSkinController, "bodies/fox"));
+  SavePicture("LobbyCrowded");
+}
+
+TEST_F(Lobby, KeepsItsHiddenCurrencyLineUpToDate) {
+  game.EnterLobby();
+  const Label& line = *lobby().playerCurrenciesTmpText;
+  EXPECT_FALSE(line.isVisible());
+  EXPECT_THAT(line.text(), testing::ContainsRegex(R"(COIN#1: 100/99999\((600|59.)s\))"));
+  SavePicture("LobbyNew");
+
+  Holding(kCoin).ChangeAmount(7);
+  game.Wait(1.1);
+  EXPECT_THAT(line.text(), testing::HasSubstr("COIN#1: 7/99999("));
+
+  const std::vector<const PZPlayerCurrency*> some{nullptr, &Holding(kClearData)};
+  lobby().SetPlayerCurrenciesText(some);
+  EXPECT_EQ(line.text(), "CLEAR_DATA#3: 0/99\n");
+}
+
+TEST_F(Lobby, PlayIsAskedForOnceAndAgainOnlyThroughTheRetryPopup) {
+  game.EnterLobby();
+  game.log.Allow("StartMainPlayRep");
+  game.FailNext("StartMainPlay");
+  game.Click(lobby().playButton);
+  game.Click(lobby().playButton);
+  PZUIPopup& retry = Await(EPZPopupType::NetworkRetry);
+  SavePicture("NetworkRetry");
+  EXPECT_FALSE(lobby().playButton->interactable());
+  EXPECT_EQ(game.RequestCount("StartMainPlay"), 1);
+
+  game.Click(retry.closeButtons[0]);
+  game.StepUntilScene(EPZSceneType::MainPlay);
+}
+
+TEST_F(Lobby, ARefusedPlayGivesTheButtonBack) {
+  game.EnterLobby();
+  SQLite::Database(game.backendDir() / "plovik.db", SQLite::OPEN_READWRITE, /*busyTimeoutMs=*/5000)
+      .exec("DELETE FROM players");
+  ClickAndAwaitAnswer(lobby().playButton);
+  EXPECT_EQ(game.RequestCount("StartMainPlay"), 1);
+  EXPECT_EQ(game.engine().sceneName(), "Lobby");
+  EXPECT_TRUE(lobby().playButton->interactable());
+}
+
+TEST_F(Lobby, OpensTheOptionsAndTheSandbox) {
+  game.EnterLobby();
+  game.Click(lobby().optionButton);
+  Await(EPZPopupType::Option).Close();
+  game.Step();
+  game.Click(lobby().sandboxButton);
+  game.StepUntilScene(EPZSceneType::Sandbox);
+}
+
+TEST_F(Lobby, TheBackKeyAsksBeforeQuitting) {
+  game.EnterLobby();
+  game.PressKey(Qt::Key_Escape);
+  PZUIPopup& question = Await(EPZPopupType::Confirm);
+  EXPECT_EQ(question.bodyTmpText->text(), "Do you want to leave?");
+  SavePicture("Confirm");
+  game.Click(question.closeButtons[0]);
+  EXPECT_FALSE(game.engine().IsQuitting());
+
+  game.PressKey(Qt::Key_Escape);
+  game.Click(Await<PZUIConfirmPopup>(EPZPopupType::Confirm).confirmButton);
+  EXPECT_TRUE(game.engine().IsQuitting());
+}
+
+TEST_F(Lobby, ShowsTheAnnouncementAtEveryEntry) {
+  const std::string news = "The winter festival is here! Six new hats wait in the treasure box.";
+  game.OverrideCdnFile("config.json", R"({"showCommonAnnouncement": true, "commonAnnouncement": ")" +
+                                          news + "\"}");
+  game.EnterLobby();
+  EXPECT_EQ(Await(EPZPopupType::CommonAnnouncement).bodyTmpText->text(), news);
+  SavePicture("CommonAnnouncement");
+  game.PressKey(Qt::Key_Escape);
+  ASSERT_FALSE(game.FindPopup(EPZPopupType::CommonAnnouncement));
+
+  PZManager::scene().Load(EPZSceneType::Lobby);
+  EXPECT_EQ(Await(EPZPopupType::CommonAnnouncement).bodyTmpText->text(), news);
+}
+
+TEST_F(Lobby, LeavesForTheLoginWithinASecondOfMaintenance) {
+  game.EnterLobby();
+  game.Wait(1.5);
+  ASSERT_EQ(game.engine().sceneName(), "Lobby");
+  PZManager::cdnConfig().ConfigData.isUnderMaintenance = true;
+  game.Wait(1.1);
+  EXPECT_EQ(game.engine().sceneName(), "Login");
+}
+
+}  // namespace
+}  // namespace PZ

@@ -1,0 +1,161 @@
+#include "app/core/popup_control.h"
+#include "app/online/account_control.h"
+#include "play/ui/popups/account_delete_popup.h"
+#include "play/ui/popups/nickname_change_popup.h"
+#include "play/ui/widgets/status_bar.h"
+#include "tests/play/lobby_fixture.h"
+
+namespace PZ {
+namespace {
+
+constexpr std::string_view kUnchecked = "Check whether the name is free.";
+constexpr std::string_view kFree = "That name is free!";
+constexpr std::string_view kInUse = "That name is already in use.";
+constexpr std::string_view kAgainstRule = "Use 1 to 16 of A-Z, a-z and 0-9.";
+
+class NicknameChange : public LobbyFixture {
+ protected:
+  void SetUp() override {
+    game.EnterLobby();
+    renameButton = FindObject<PZUIStatusBar>()->changeNicknameButton;
+    game.Click(renameButton);
+    popup = &Await<PZUINicknameChangePopup>(EPZPopupType::NicknameChange);
+  }
+
+  void Check(const std::string& nickname) {
+    popup->inputField->SetLetters(QString::fromStdString(nickname));
+    ClickAndAwaitAnswer(popup->checkButton);
+  }
+  std::string Verdict() const { return popup->checkResultTmpText->text(); }
+
+  Button* renameButton = nullptr;
+  QPointer<PZUINicknameChangePopup> popup;
+};
+
+TEST_F(NicknameChange, AsksTheBackEndOnlyAboutNamesThatPassTheLocalRules) {
+  const struct {
+    std::string nickname;
+    std::string_view verdict;
+    int requests;
+  } cases[] = {
+      {"", kAgainstRule, 0},
+      {"Seventeen17Letter", kAgainstRule, 0},
+      {"Two words", kAgainstRule, 0},
+      {"Zoë", kAgainstRule, 0},
+      {PZManager::account().nickname, kInUse, 0},
+      {"Sixteen16Letters", kFree, 1},
+      {"Pebble", kInUse, 1},
+      {"admin", "That name is not allowed.", 1},
+  };
+  for (const auto& [nickname, verdict, requests] : cases) {
+    SCOPED_TRACE(nickname);
+    const int before = game.RequestCount("IsPlayerNicknameAvailable");
+    Check(nickname);
+    EXPECT_EQ(Verdict(), verdict);
+    EXPECT_EQ(popup->changeButton->interactable(), verdict == kFree);
+    EXPECT_EQ(game.RequestCount("IsPlayerNicknameAvailable") - before, requests);
+  }
+  EXPECT_FALSE(PZUINicknameChangePopup::IsRegexMatch("Line\n"));
+
+  popup->SetCheckResultText(Plovik::RESULT_TYPES_RULE_VIOLATION);
+  EXPECT_EQ(Verdict(), kAgainstRule);
+  popup->SetCheckResultText(Plovik::RESULT_TYPES_DENIED);
+  EXPECT_EQ(Verdict(), kUnchecked);
+}
+
+TEST_F(NicknameChange, SpendsTheTokenAndRenamesThePlayer) {
+  game.SavePicture("NicknameChangeEmpty");
+  game.Type("MidnightSkater2");
+  ClickAndAwaitAnswer(popup->checkButton);
+  game.Type("6");
+  EXPECT_EQ(Verdict(), kUnchecked);
+  EXPECT_FALSE(popup->changeButton->interactable());
+
+  ClickAndAwaitAnswer(popup->checkButton);
+  SavePicture("NicknameChange");
+  game.Click(popup->changeButton);
+  EXPECT_TRUE(game.Shows("Use your ticket to become MidnightSkater26?"));
+  SavePicture("NicknameConfirm");
+  Confirm();
+  EXPECT_FALSE(popup);
+  EXPECT_TRUE(game.Shows("MidnightSkater26"));
+  EXPECT_FALSE(renameButton->isVisible());
+  SavePicture("LobbyRenamed");
+
+  game.SkipAhead(std::chrono::weeks(1));
+  game.Wait(1.1);
+  EXPECT_TRUE(renameButton->isVisible());
+}
+
+TEST_F(NicknameChange, StaysOpenWhenTheChangeIsRefused) {
+  popup->inputField->SetLetters("Pebble");
+  popup->SetCheckResultText(EPZNicknameCheckResult::AvailableNickname);  // Taken since its check.
+  game.Click(popup->changeButton);
+  Confirm();
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(Verdict(), kInUse);
+  EXPECT_TRUE(renameButton->isVisible());
+}
+
+TEST_F(NicknameChange, TheTokenIsSpentEvenIfThePopupClosesBeforeTheReply) {
+  Check("Snowdrop");
+  game.Click(popup->changeButton);
+  Await<PZUIConfirmPopup>(EPZPopupType::Confirm).OnClickConfirmButton();
+  Destroy(popup);
+  game.StepUntilAnswered();
+  EXPECT_FALSE(renameButton->isVisible());
+}
+
+TEST_F(NicknameChange, ACheckThatFailsInTransportGivesTheButtonBack) {
+  game.log.Allow("IsPlayerNicknameAvailableRep");
+  game.FailNext("IsPlayerNicknameAvailable");
+  Check("Snowdrop");
+  EXPECT_EQ(Verdict(), kUnchecked);
+  SavePicture("Simple");
+  game.Click(Await(EPZPopupType::Simple).closeButtons[0]);
+
+  ClickAndAwaitAnswer(popup->checkButton);
+  EXPECT_EQ(Verdict(), kFree);
+}
+
+TEST_F(NicknameChange, AnAnswerDoesNotVouchForATextTypedSince) {
+  game.Type("Snowdrop");
+  popup->checkButton->onClick.Raise();  // No frame passes, so no answer can come in between.
+  EXPECT_FALSE(popup->checkButton->interactable());
+  popup->inputField->SetLetters("admin");
+  game.StepUntilAnswered();
+  EXPECT_EQ(Verdict(), kUnchecked);
+  EXPECT_TRUE(popup->checkButton->interactable());
+  EXPECT_FALSE(popup->changeButton->interactable());
+}
+
+using AccountDelete = LobbyFixture;
+
+TEST_F(AccountDelete, NeedsTheExactNicknameAndAConfirmation) {
+  EnterAsRegular();
+  PZManager::popup().Open(EPZPopupType::AccountDelete);
+  auto& popup = Await<PZUIAccountDeletePopup>(EPZPopupType::AccountDelete);
+  EXPECT_FALSE(popup.deleteButton->interactable());
+  for (const char* nearMiss : {"snowdrop", "Snowdrop ", "Snowdro"}) {
+    popup.inputField->SetLetters(nearMiss);
+    EXPECT_FALSE(popup.deleteButton->interactable()) << nearMiss;
+  }
+  game.Type("p");
+  SavePicture("AccountDelete");
+
+  game.Click(popup.deleteButton);
+  ClickAndAwaitAnswer(Await(EPZPopupType::Confirm).closeButtons[0]);
+  EXPECT_EQ(game.RequestCount("DeleteAccount"), 0);
+
+  game.Click(popup.deleteButton);
+  Confirm();
+  game.StepUntilScene(EPZSceneType::Login);
+  game.ContinueToLobby();
+  EXPECT_TRUE(game.Shows("Lv.1"));
+  EXPECT_FALSE(game.Shows("Snowdrop"));
+  EXPECT_EQ(Holding(kCoin).amount(), 100);
+  EXPECT_EQ(PZManager::skin().GetPlayerSkins().size(), 3);
+}
+
+}  // namespace
+}  // namespace PZ

@@ -18,7 +18,7 @@ QtObject {
     readonly property color sky: "#5FB2F5"
     readonly property color red: "#D0304F"
     // Under white text on a picture.
-    readonly property color shade: "#8C232B57"
+    readonly property color shade: "#8C171C48"
 
     readonly property int canvasWidth: 1080
     readonly property int canvasHeight: 1920

@@ -49,6 +49,7 @@ PZUIDailyPlayRewardPopup {
                     NumberAnimation { to: 0; duration: 600; easing.type: Easing.OutElastic }
                 }
             }
+            Button { id: open; anchors.fill: parent; onClicked: sounds.playEffect("BaseClick") }
             Row {
                 id: prizes
                 anchors.centerIn: parent
@@ -61,7 +62,7 @@ PZUIDailyPlayRewardPopup {
                     height: width
                     amountTmpText: amount
 
-                    Plate { anchors.fill: parent; radius: width * 0.18; color: Theme.ice }
+                    Plate { anchors.fill: parent; radius: width * 0.2; color: Theme.ice }
                     Picture { x: 55; y: 10; width: 210; height: width; source: "icons/items/coin_pile" }
                     Label { id: amount; x: 30; y: 210; width: 260; size: Theme.headerText; color: Theme.ink }
                 }
@@ -73,12 +74,18 @@ PZUIDailyPlayRewardPopup {
             width: parent.width
             height: collect.height
 
-            PushButton { id: open; width: parent.width; visible: !stage.isLit; color: Theme.coral; key: "DailyRewardPopupOpen" }
+            Caption {
+                anchors.fill: parent
+                visible: !stage.isLit
+                size: Theme.buttonText
+                color: Theme.violet
+                key: "DailyRewardPopupOpen"
+            }
             PushButton {
                 id: collect
                 width: parent.width
                 visible: stage.isLit
-                color: Theme.green
+                color: Theme.coral
                 key: "DailyRewardPopupCollect"
                 sound: "PopupClose"
             }

@@ -57,7 +57,7 @@ PZUIPlovikSkinInventoryPopup {
 
                 BackgroundSkin {
                     id: scenery
-                    y: -120
+                    y: -430
                     width: parent.width
                     height: width * Theme.canvasHeight / Theme.canvasWidth
                 }

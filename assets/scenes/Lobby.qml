@@ -19,22 +19,13 @@ PZUILobbyScene {
     Picture { anchors.fill: parent; source: "scenery/lobby" }
     Wordmark { y: 226; size: 220 }
 
-    Picture { x: 40; y: 960; width: 1000; height: 375; source: "scenery/ice_floe" }
-    IdleAvatar { id: player; x: 100; y: 540; width: 620 }
-    Companion { id: companion; x: 650; y: 730; canOpenRoadmap: true }
+    Picture { x: 40; y: 936; width: 1000; height: 375; source: "scenery/ice_floe" }
+    IdleAvatar { id: player; x: 80; y: 516; width: 620 }
+    Companion { id: companion; x: 646; y: 676; width: 340; canOpenRoadmap: true }
 
-    Plate {
-        x: Theme.margin
-        y: 1326
-        width: parent.width - 2 * x
-        height: 244
-        radius: Theme.radius
-        color: Theme.shade
-
-        CurrencyBar { x: 28; y: 30; width: 456; initialCurrencyName: "TIKLO_PARTS" }
-        CurrencyBar { x: 510; y: 30; width: 456; initialCurrencyName: "CLEAR_DATA"; color: Theme.gold }
-        PieceCollection { id: pieces; y: 136 }
-    }
+    CurrencyBar { x: 170; y: 1300; initialCurrencyName: "TIKLO_PARTS" }
+    CurrencyBar { x: 170; y: 1382; initialCurrencyName: "CLEAR_DATA"; color: Theme.gold }
+    PieceCollection { id: pieces; x: Theme.margin; y: 1484 }
 
     IconButton {
         id: skins
@@ -43,11 +34,13 @@ PZUILobbyScene {
         width: 160
         sound: "CostumeClick"
 
-        Picture {
-            id: hat
-            anchors { fill: parent; margins: 14 }
-            source: "thumbnails/10011"
+        Item {
+            anchors { fill: parent; margins: 10 }
 
+            Repeater {
+                model: ["bodies/penguin", "faces/open", "heads/crown"]
+                Picture { anchors.fill: parent; source: modelData }
+            }
             SequentialAnimation on rotation {
                 running: skinCall.isEmphasized
                 loops: Animation.Infinite
@@ -73,9 +66,9 @@ PZUILobbyScene {
     PushButton {
         id: play
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 1606
+        y: 1614
         width: 584
-        height: 184
+        height: 180
         color: Theme.coral
         icon: "play"
         textSize: 92

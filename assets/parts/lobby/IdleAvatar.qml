@@ -7,14 +7,12 @@ Item {
 
     readonly property alias avatar: avatar
 
-    function hop() { greeting.restart() }
-
     height: width
 
     Picture {
         x: (parent.width - width) / 2
         y: avatar.footY - height / 2
-        width: parent.width * 0.84
+        width: parent.width * 0.7
         height: width
         source: "pieces/shadow"
         scale: 1 + avatar.y / stand.width

@@ -8,6 +8,8 @@ PZUISkinInventoryItem {
     // Only shows the skin: no mark, no lock and no click.
     property bool isExhibit
 
+    component Tile: Plate { anchors.fill: parent; radius: width * 0.2 }
+
     width: 200
     height: width
     skinTemplatePresets: [HeadPreset {}, BodyPreset {}, BackgroundPreset {}]
@@ -26,17 +28,17 @@ PZUISkinInventoryItem {
         Behavior on scale { NumberAnimation { duration: 60 } }
         PZUISoundPlayer { id: sounds }
 
-        Plate { anchors.fill: parent; radius: width * 0.18; color: Theme.ice }
+        Tile { color: Theme.ice }
         Picture {
             id: thumbnail
             anchors { fill: parent; margins: cell.width * 0.07 }
         }
-        Plate {
+        // Rounds the corners of a thumbnail that fills its square.
+        Tile { color: "transparent"; borderColor: Theme.ice; borderWidth: thumbnail.x + 1 }
+        Tile {
             id: lock
-            anchors.fill: parent
             visible: false
-            radius: width * 0.18
-            color: "#B8F4F8FF"
+            color: "#A0F4F8FF"
 
             Plate {
                 anchors { right: parent.right; bottom: parent.bottom; margins: 10 }
@@ -48,11 +50,9 @@ PZUISkinInventoryItem {
                 Icon { anchors.centerIn: parent; width: 38; name: "lock"; tint: Theme.snow }
             }
         }
-        Plate {
+        Tile {
             id: mark
-            anchors.fill: parent
             visible: false
-            radius: width * 0.18
             color: "transparent"
             borderColor: Theme.green
             borderWidth: 10

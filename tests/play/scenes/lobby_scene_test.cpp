@@ -17,6 +17,7 @@ TEST_F(Lobby, ShowsThePlayerAsTheBackEndKnowsThem) {
   for (const TikloMarkRow* mark : lobby().tikloLevelCollection->levelItems) {
     EXPECT_EQ(mark->activeRect->isVisible(), mark->requiredLevel <= 8);
   }
+  lobby().SetPlovikSkinButtonRectAnimator(false);
   SavePicture("Lobby");
 }
 

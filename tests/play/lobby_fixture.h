@@ -50,7 +50,9 @@ class LobbyFixture : public testing::Test {
     game.Click(button);
     game.StepUntilAnswered();
   }
-  void Confirm() { ClickAndAwaitAnswer(Await<PZUIConfirmPopup>(EPZPopupType::Confirm).confirmButton); }
+  void Confirm() {
+    ClickAndAwaitAnswer(Await<PZUIConfirmPopup>(EPZPopupType::Confirm).confirmButton);
+  }
 
   // Whether that picture is to be seen at or below the item.
   static bool Draws(QQuickItem* item, const QString& source) {

@@ -47,19 +47,15 @@ TEST_F(Lobby, KeepsItsHiddenCurrencyLineUpToDate) {
   EXPECT_EQ(line.text(), "CLEAR_DATA#3: 0/99\n");
 }
 
-TEST_F(Lobby, PlayIsAskedForOnceAndAgainOnlyThroughTheRetryPopup) {
+TEST_F(Lobby, TwoQuickPressesStartOnePlay) {
   game.EnterLobby();
-  game.log.Allow("StartMainPlayRep");
-  game.FailNext("StartMainPlay");
-  game.Click(lobby().playButton);
-  game.Click(lobby().playButton);
-  PZUIPopup& retry = Await(EPZPopupType::NetworkRetry);
-  SavePicture("NetworkRetry");
-  EXPECT_FALSE(lobby().playButton->interactable());
-  EXPECT_EQ(game.RequestCount("StartMainPlay"), 1);
-
-  game.Click(retry.closeButtons[0]);
+  const Button& play = *lobby().playButton;
+  play.onClick.Raise();
+  EXPECT_FALSE(play.interactable());
+  play.onClick.Raise();
   game.StepUntilScene(EPZSceneType::MainPlay);
+  game.StepUntilAnswered();
+  EXPECT_EQ(game.RequestCount("StartMainPlay"), 1);
 }
 
 TEST_F(Lobby, ARefusedPlayGivesTheButtonBack) {
@@ -97,8 +93,8 @@ TEST_F(Lobby, TheBackKeyAsksBeforeQuitting) {
 
 TEST_F(Lobby, ShowsTheAnnouncementAtEveryEntry) {
   const std::string news = "The winter festival is here! Six new hats wait in the treasure box.";
-  game.OverrideCdnFile("config.json", R"({"showCommonAnnouncement": true, "commonAnnouncement": ")" +
-                                          news + "\"}");
+  game.OverrideCdnFile(
+      "config.json", R"({"showCommonAnnouncement": true, "commonAnnouncement": ")" + news + "\"}");
   game.EnterLobby();
   EXPECT_EQ(Await(EPZPopupType::CommonAnnouncement).bodyTmpText->text(), news);
   SavePicture("CommonAnnouncement");

@@ -109,7 +109,8 @@ TEST_F(CurrencyWidgets, TheTimerCountsDownToTheNextIncome) {
 
 TEST_F(CurrencyWidgets, ABarDescribesItsShareOfTheGoal) {
   Hold(3, 4);
-  auto& bar = *game.Load<PZUIPlayerCurrencyBar>(R"(CurrencyBar { initialCurrencyName: "CLEAR_DATA" })");
+  auto& bar =
+      *game.Load<PZUIPlayerCurrencyBar>(R"(CurrencyBar { initialCurrencyName: "CLEAR_DATA" })");
   EXPECT_EQ(bar.descriptionTmpText->text(), "4/5");
 
   using enum PZUIPlayerCurrencyBar::DescriptionType;
@@ -120,7 +121,7 @@ TEST_F(CurrencyWidgets, ABarDescribesItsShareOfTheGoal) {
     std::string text;
     float fill;
   } cases[] = {
-      {Fraction, 7, 10, "7/10", 0.7F}, {Fraction, 7, {}, "7", 1},     {Fraction, 7, 0, "7/0", 1},
+      {Fraction, 7, 10, "7/10", 0.7F}, {Fraction, 7, {}, "7", 1},      {Fraction, 7, 0, "7/0", 1},
       {Percent, 15, 10, "150%", 1},    {Percent, 1, 8, "13%", 0.125F}, {None, 7, 10, "", 0.7F},
       {Amount, 7, 10, "7", 0.7F},
   };

@@ -19,7 +19,8 @@ class SkinPopups : public LobbyFixture {
   }
 
   // The ids of the listed skins whose cells show that item.
-  static std::vector<int> Listed(const Inventory& inventory, QPointer<QQuickItem> Cell::*item = {}) {
+  static std::vector<int> Listed(const Inventory& inventory,
+                                 QPointer<QQuickItem> Cell::*item = {}) {
     std::vector<int> ids;
     for (const Cell* cell : inventory.inventoryItems) {
       if ((item ? (cell->*item).data() : cell)->isVisible()) {
@@ -90,7 +91,9 @@ TEST_F(SkinPopups, AClickWearsASkinOrTakesItOffOnceTheBackEndAgrees) {
 }
 
 TEST_F(SkinPopups, TheLobbyCallsForTheInventoryUntilItHasBeenOpened) {
-  const auto isCalling = [] { return lobby().plovikSkinButtonRectAnimator->GetBool("isEmphasized"); };
+  const auto isCalling = [] {
+    return lobby().plovikSkinButtonRectAnimator->GetBool("isEmphasized");
+  };
   game.EnterLobby();
   EXPECT_TRUE(isCalling());
   OpenInventory();

@@ -1,0 +1,35 @@
+#include "app/core/localization_control.h"
+#include "app/core/popup_control.h"
+#include "app/online/network_control.h"
+#include "tests/play/lobby_fixture.h"
+
+namespace PZ {
+namespace {
+
+using PlainPopups = LobbyFixture;
+
+TEST_F(PlainPopups, TheRetryButtonTriesAgain) {
+  game.EnterLobby();
+  int retries = 0;
+  PZNetworkControl::OpenRetryPopup([&] { ++retries; });
+  SavePicture("NetworkRetry");
+  game.Click(Await(EPZPopupType::NetworkRetry).closeButtons[0]);
+  EXPECT_EQ(retries, 1);
+}
+
+TEST_F(PlainPopups, TheNegativeQuestionStressesTheAnswerThatChangesNothing) {
+  game.EnterLobby();
+  const PZLocalizationControl& l10n = PZManager::l10n();
+  auto& question = *PZManager::popup().Open<PZUIConfirmPopup>(
+      EPZPopupType::NegativeConfirm, {.body = l10n.Localize("CostumeAbandonPopup_Content")});
+  question.SetConfirmButtonText(l10n.Localize("CostumeAbandonPopup_YesButton"));
+  question.SetCloseButtonText(l10n.Localize("CostumeAbandonPopup_NoButton"));
+  SavePicture("NegativeConfirm");
+
+  const QVariant accent = lobby().playButton->property("color");
+  EXPECT_EQ(question.closeButtons[0]->property("color"), accent);
+  EXPECT_NE(question.confirmButton->property("color"), accent);
+}
+
+}  // namespace
+}  // namespace PZ

@@ -1,0 +1,363 @@
+#include "play/scenes/play_result_scene.h"
+
+#include <cstring>
+
+#include <SQLiteCpp/Database.h>
+#include <gmock/gmock.h>
+
+#include "app/core/manager.h"
+#include "app/core/pref_store.h"
+#include "app/core/scene_control.h"
+#include "app/game/server_config_control.h"
+#include "app/game/skin_control.h"
+#include "app/online/account_control.h"
+#include "app/online/cdn_config_control.h"
+#include "backend/data/tables.h"
+#include "platform/device/ads/house_card.h"
+#include "play/ui/popups/reward_popups.h"
+#include "play/ui/popups/tiklo_level_up_popup.h"
+#include "play/ui/views/play_result_view.h"
+#include "tests/play/main_play_game.h"
+
+namespace PZ {
+namespace {
+
+using testing::StartsWith;
+using Record = std::shared_ptr<PZPuzzlePlayRecord>;
+
+constexpr int kCoinRoulette = 1;
+constexpr int kSkinRoulette = 2;
+constexpr int kJackpot = 2;
+
+class PlayResult : public testing::Test {
+ protected:
+  static PZUIPlayResultScene& ui() { return *FindObject<PZUIPlayResultScene>(); }
+  static int AmountIn(const PZUICurrency* widget) {
+    return widget->isVisible() ? std::stoi(widget->amountTmpText->text()) : -1;
+  }
+  static PZUIPopup* Popup(EPZPopupType type) { return GameDriver::FindPopup(type); }
+  static PZSkin Skin(int templateId) {
+    return {templateId, *PZManager::skin().GetSkinTemplate(templateId)};
+  }
+
+  // From level 1 on. The rules are listed in the order of their placements.
+  static PZCdnAdsSettingsData::AdValue& AdRule(EKXAdsType placement) {
+    PZCdnAdsSettingsData& ads = PZManager::cdnConfig().AdsSettingsData;
+    ads.minimumPlayerLevel = 1;
+    auto& country = ads.adCountries.front();
+    auto& adClass = PZManager::account().playerId % 2 == 0 ? country.classA : country.classB;
+    return adClass->adValues.at(static_cast<int>(placement));
+  }
+
+  // Solves the play that is on, and gives a copy of its record at the first frame of the result.
+  Record Clear() {
+    game.StepUntilPlaying();
+    const PZPuzzlePlayRecord* const record = game.scene().playRecord();
+    game.Solve();
+    game.StepUntilScene(EPZSceneType::PlayResult);
+    return std::make_shared<PZPuzzlePlayRecord>(*record);
+  }
+
+  Record ClearFirstPlay() {
+    game.StartNextPlay();
+    return Clear();
+  }
+
+  // A result that the back end knows nothing of.
+  static Record MakeResult(Plovik::MainStageTypes stageType, int rouletteId = kCoinRoulette) {
+    const Record record = MainPlayGame::MakeRecord(stageType);
+    record->StartPlay();
+    record->ClearPlay("RDLURDL", 7, 2);
+    record->baseCoin->amount = 15;
+    record->rouletteId = rouletteId;
+    record->endLevelSnapshot = {10, 30, 1};
+    record->endTreasureBoxProgressAmount = 1;
+    return record;
+  }
+
+  void Open(const Record& record) {
+    PZManager::scene().Load(EPZSceneType::PlayResult,
+                            std::make_shared<PZPlayResultSceneOpenArgs>(record));
+    game.StepUntil([] { return !PZManager::scene().IsLoading(); });
+  }
+
+  void StepUntilRevealed() {
+    game.StepUntil([] { return ui().rouletteRectAnimator->GetBool("isVisible"); }, "the roulette");
+    game.Wait(0.3);
+  }
+
+  void StopAt(int pocket) {
+    game.StepUntil([=] { return ui().roulette->GetSelectedItemIndex() == pocket; });
+    game.Click(ui().stopRoulettePointerDownHandler);
+  }
+
+  void WatchAd() {
+    game.StepUntil([] { return FindObject<HouseCard>() != nullptr; }, "the advertisement");
+    game.Wait(2);
+    game.Click(FindObject<HouseCard>()->closeButton);
+    game.StepUntilAnswered();
+  }
+
+  void Dismiss(EPZPopupType type) {
+    game.StepUntilPopup(type);
+    game.PressKey(Qt::Key_Escape);
+  }
+
+  MainPlayGame game;
+};
+
+TEST_F(PlayResult, LeadsANewPlayerToTheFirstTreasure) {
+  game.StartNextPlay();
+  for (int play = 1; play <= 4; ++play) {
+    SCOPED_TRACE(play);
+    const int coins = game.coins().amount();
+    const int base = Clear()->baseCoin->amount;
+    if (play == 3) {
+      auto& levelUp =
+          dynamic_cast<PZUITikloLevelUpPopup&>(*game.StepUntilPopup(EPZPopupType::TikloLevelUp));
+      game.Wait(0.8);
+      game.SavePicture("TikloLevelUp");
+      EXPECT_EQ(levelUp.tiklo->levelTmpText->text(), "Lv.2");
+      EXPECT_THAT(levelUp.previousLevelUpItem->descriptionTmpText->text(), StartsWith("Walls"));
+      EXPECT_THAT(levelUp.currentLevelUpItem->descriptionTmpText->text(), StartsWith("Stars"));
+      EXPECT_THAT(levelUp.nextLevelUpItem->descriptionTmpText->text(), StartsWith("Ice"));
+      EXPECT_FALSE(ui().rouletteRectAnimator->GetBool("isVisible"));
+      game.Click(levelUp.closeButtons.front());
+    }
+    StepUntilRevealed();
+    game.Wait(0.4);
+    game.SavePicture(play == 4 ? "PlayResult" : fmt::format("PlayResultOfPlay{}", play));
+    EXPECT_EQ(ui().rouletteRectAnimator->GetBool("shouldGuideButton"), play == 1);
+    EXPECT_EQ(ui().roulette->isVisible(), play >= 3);  // Advertising begins at level 2.
+    EXPECT_EQ(ui().treasureBoxProgressBar->amountTmpText->text(), fmt::format("{} / 5", play));
+
+    game.Click(ui().skipRouletteButton);
+    game.StepUntilAnswered();
+    EXPECT_EQ(AmountIn(ui().claimedCoin), base);
+    EXPECT_EQ(game.coins().amount(), coins + base);
+    game.StepUntilScene(EPZSceneType::MainPlay);
+  }
+
+  Clear();
+  StepUntilRevealed();
+  game.Wait(1);
+  game.SavePicture("PlayResultTreasure");
+  EXPECT_EQ(AmountIn(ui().multipledCoin), -1);
+  EXPECT_EQ(ui().roulette->items[kJackpot]->tmpText->text(), "");
+
+  // Skipping asks first, and can be taken back.
+  game.Click(ui().skipRouletteButton);
+  game.Wait(0.4);
+  game.SavePicture("NegativeConfirm");
+  game.Click(Popup(EPZPopupType::NegativeConfirm)->closeButtons.front());
+
+  const std::size_t skins = PZManager::skin().GetPlayerSkins().size();
+  StopAt(kJackpot);
+  WatchAd();
+  EXPECT_EQ(PZManager::skin().GetPlayerSkins().size(), skins + 1);
+  Dismiss(EPZPopupType::NewSkin);
+  game.StepUntilScene(EPZSceneType::MainPlay);
+}
+
+TEST_F(PlayResult, StoppingShowsAnAdvertisementAndPaysWhatWasShown) {
+  AdRule(EKXAdsType::ResultDefaultRoulette).isOn = true;
+  game.StartNextPlay();
+  for (const auto& [pocket, tenths] : {std::pair(0, 15), {kJackpot, 40}}) {
+    SCOPED_TRACE(pocket);
+    const int base = Clear()->baseCoin->amount;
+    const int coins = game.coins().amount();
+    const int claims = game.RequestCount("ClaimMainPlayRouletteReward");
+    StepUntilRevealed();
+    EXPECT_TRUE(game.Shows("x1.5") && game.Shows("x2") && game.Shows("x4"));
+
+    StopAt(pocket);
+    const int prize = (base * tenths + 9) / 10;
+    EXPECT_EQ(AmountIn(ui().multipledCoin), prize);
+    EXPECT_FALSE(ui().stopRoulettePointerDownHandler->isVisible() ||
+                 ui().skipRouletteButton->isVisible() || ui().replayButton->isVisible());
+    EXPECT_EQ(game.RequestCount("ClaimMainPlayRouletteReward"), claims);
+
+    WatchAd();
+    game.Wait(0.35);
+    game.SavePicture(pocket == kJackpot ? "PlayResultJackpot" : "PlayResultClaimed");
+    EXPECT_EQ(AmountIn(ui().claimedCoin), prize);
+    EXPECT_EQ(game.coins().amount(), coins + prize);
+    EXPECT_EQ(ui().jackpotCoinAnim->childItems().empty(), pocket != kJackpot);
+    EXPECT_EQ(ui().coinAnim->childItems().empty(), pocket == kJackpot);
+    game.StepUntilScene(EPZSceneType::MainPlay);
+  }
+}
+
+TEST_F(PlayResult, ShowsTheSummaryOfItsStage) {
+  const struct {
+    const char* picture;
+    Plovik::MainStageTypes stageType;
+    const char* rivalSteps;
+    const char* headline;
+    qreal myGrowth;  // Against the rival's piece.
+  } kCases[] = {
+      {"PlayResultWin", Plovik::MAIN_STAGE_TYPES_COMPETITION, "RDLURDLUR", "Win", 1.25},
+      {"PlayResultLoss", Plovik::MAIN_STAGE_TYPES_COMPETITION, "RDLUR", "Clear!", 0.8},
+      {"PlayResultBoss", Plovik::MAIN_STAGE_TYPES_BOSS, nullptr, "Challenge won!", 1},
+      {"PlayResultRich", Plovik::MAIN_STAGE_TYPES_NONE, nullptr, "Clear!", 1},
+  };
+  AdRule(EKXAdsType::ResultDefaultRoulette).isOn = true;
+  PZManager::account().SetNickname(MainPlayGame::kLongNickname);
+  game.coins().ChangeAmount(999999);
+  for (const auto& test : kCases) {
+    SCOPED_TRACE(test.picture);
+    const Record record = MakeResult(test.stageType);
+    if (test.rivalSteps) {
+      record->competitionContext->clearSteps = test.rivalSteps;
+      record->ClearPlay(record->clearSteps, 7, 2);
+    }
+    if (test.stageType == Plovik::MAIN_STAGE_TYPES_NONE) record->baseCoin->amount = 123456;
+    Open(record);
+    StepUntilRevealed();
+    game.Wait(0.3);
+    game.SavePicture(test.picture);
+
+    for (const std::string_view headline : {"Win", "Clear!", "Challenge won!"}) {
+      EXPECT_EQ(game.Shows(headline), headline == test.headline) << headline;
+    }
+    EXPECT_TRUE(game.Shows("7 Moves"));
+    EXPECT_DOUBLE_EQ(
+        ui().myPlovikSkinRenderer->scale() / ui().competitorPlovikSkinRenderer->scale(),
+        test.myGrowth);
+    if (!test.rivalSteps) continue;
+    EXPECT_TRUE(game.Shows(fmt::format("{} Moves", std::strlen(test.rivalSteps))));
+    EXPECT_EQ(ui().myPlovikAnimators.front()->GetBool("isWin"), test.myGrowth > 1);
+    EXPECT_EQ(ui().competitorPlovikAnimators.front()->GetBool("isWin"), test.myGrowth < 1);
+  }
+
+  game.Click(ui().replayButton);
+  game.StepUntilPopup(EPZPopupType::Replay);
+  game.StepUntilAnswered();
+  EXPECT_EQ(game.RequestCount("GetMainPlayReplay"), 1);
+}
+
+TEST_F(PlayResult, AnUnknownRouletteOrOneWithoutPocketsIsNone) {
+  constexpr int kEmptyRoulette = 3;
+  Plovik::ConfigDto tables = Plovik::Backend::Tables().config();
+  auto& empty = *tables.add_roulette_template_list();
+  empty.set_id(kEmptyRoulette);
+  empty.set_is_special(true);
+  PZManager::serverConfig().UpdateConfig(tables);
+  AdRule(EKXAdsType::ResultSpecialRoulette).isOn = true;
+
+  for (const int rouletteId : {kEmptyRoulette, 99}) {
+    SCOPED_TRACE(rouletteId);
+    Open(MakeResult(Plovik::MAIN_STAGE_TYPES_NORMAL, rouletteId));
+    StepUntilRevealed();
+    EXPECT_FALSE(ui().roulette->isVisible() || ui().stopRoulettePointerDownHandler->isVisible());
+    EXPECT_EQ(AmountIn(ui().claimedCoin), 15);
+
+    // No question is asked; and the back end refuses a play that it does not know.
+    game.Click(ui().skipRouletteButton);
+    game.StepUntilScene(EPZSceneType::Lobby);
+  }
+}
+
+TEST_F(PlayResult, ASpecialRouletteIsGivenUpOnConfirmationOrGrantedWithoutItsAdvertisement) {
+  AdRule(EKXAdsType::ResultSpecialRoulette).isOn = true;
+  Open(MakeResult(Plovik::MAIN_STAGE_TYPES_NORMAL, kSkinRoulette));
+  StepUntilRevealed();
+  game.Click(ui().skipRouletteButton);
+  game.Click(dynamic_cast<PZUIConfirmPopup&>(*Popup(EPZPopupType::NegativeConfirm)).confirmButton);
+  game.StepUntilScene(EPZSceneType::Lobby);
+  EXPECT_EQ(game.log.Count("\"roulettePocketIdx\":-1"), 1);
+
+  AdRule(EKXAdsType::ResultSpecialRoulette).isOn = false;
+  Open(MakeResult(Plovik::MAIN_STAGE_TYPES_NORMAL, kSkinRoulette));
+  EXPECT_FALSE(ui().skipRouletteButton->isVisible());
+  game.StepUntilScene(EPZSceneType::Lobby);
+  EXPECT_EQ(game.RequestCount("ClaimMainPlayRouletteReward"), 2);
+  EXPECT_EQ(game.log.Count("\"roulettePocketIdx\":-1"), 1);
+}
+
+TEST_F(PlayResult, EveryThirdSkipShowsAnAdvertisement) {
+  auto& rule = AdRule(EKXAdsType::ResultSkipRoulette);
+  rule.isOn = true;
+  rule.count = 3;
+  PZPrefStore::SetObject(PZAdsPref{.ingamePlayNextCounter = 1});
+
+  for (const int skip : {2, 3}) {
+    Open(MakeResult(Plovik::MAIN_STAGE_TYPES_NORMAL));
+    StepUntilRevealed();
+    game.Click(ui().skipRouletteButton);
+    if (skip == 3) WatchAd();
+    game.StepUntilScene(EPZSceneType::Lobby);
+    EXPECT_EQ(PZPrefStore::GetObject<PZAdsPref>().ingamePlayNextCounter, skip);
+    EXPECT_EQ(game.log.Count("\"withAds\":true"), skip == 3);
+  }
+}
+
+TEST_F(PlayResult, TheDailyRewardComesBeforeTheLevelUpAndCannotStopIt) {
+  for (const bool canOpenDaily : {true, false}) {
+    if (!canOpenDaily) {
+      game.log.Allow("DailyPlayReward");
+      game.options.config.popupAttributes.erase(EPZPopupType::DailyPlayReward);
+      game.EnterLobby();
+    }
+    const Record record = MakeResult(Plovik::MAIN_STAGE_TYPES_NORMAL);
+    record->dailyRewardCurrencies = {*record->baseCoin};
+    PZManager::tiklo().SetLevel(20);
+    PZManager::tiklo().shouldOpenLevelUpPopup = true;
+    Open(record);
+
+    if (canOpenDaily) {
+      auto* const daily = game.StepUntilPopup(EPZPopupType::DailyPlayReward);
+      EXPECT_EQ(AmountIn(dynamic_cast<PZUIDailyPlayRewardPopup&>(*daily).dailyCoin), 15);
+      EXPECT_EQ(Popup(EPZPopupType::TikloLevelUp), nullptr);
+      daily->Close();
+    }
+    auto& levelUp =
+        dynamic_cast<PZUITikloLevelUpPopup&>(*game.StepUntilPopup(EPZPopupType::TikloLevelUp));
+    game.Wait(1.5);
+    game.SavePicture("TikloLevelUpHighest");
+    EXPECT_FALSE(levelUp.nextLevelUpItem->isVisible());
+    EXPECT_TRUE(game.Shows("Tiklo is complete!"));
+    levelUp.Close();
+    StepUntilRevealed();
+  }
+}
+
+TEST_F(PlayResult, TheNextPlayWaitsForEveryNewSkin) {
+  const Record record = ClearFirstPlay();
+  record->newSkins = {Skin(10001), Skin(20001)};
+  Open(record);
+  StepUntilRevealed();
+  game.Click(ui().skipRouletteButton);
+
+  for (int skin = 0; skin < 2; ++skin) {
+    game.StepUntilPopup(EPZPopupType::NewSkin);
+    game.Wait(1.5);
+    game.StepUntilAnswered();
+    ASSERT_EQ(game.RequestCount("StartMainPlay"), 1);
+    Dismiss(EPZPopupType::NewSkin);
+  }
+  game.StepUntilScene(EPZSceneType::MainPlay);
+}
+
+TEST_F(PlayResult, MaintenanceLeadsToTheLogin) {
+  ClearFirstPlay();
+  StepUntilRevealed();
+  PZManager::cdnConfig().ConfigData.isUnderMaintenance = true;
+  game.Click(ui().skipRouletteButton);
+  game.StepUntilScene(EPZSceneType::Login);
+  EXPECT_EQ(game.RequestCount("StartMainPlay"), 1);
+}
+
+TEST_F(PlayResult, ARefusedNextPlayLeadsToTheLobby) {
+  ClearFirstPlay();
+  StepUntilRevealed();
+  game.Click(ui().skipRouletteButton);
+  game.StepUntilAnswered();
+  SQLite::Database(game.backendDir() / "plovik.db", SQLite::OPEN_READWRITE)
+      .exec("DELETE FROM players");
+  game.StepUntilScene(EPZSceneType::Lobby);
+  EXPECT_EQ(game.RequestCount("StartMainPlay"), 2);
+}
+
+}  // namespace
+}  // namespace PZ

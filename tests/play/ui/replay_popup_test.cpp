@@ -4,6 +4,7 @@
 
 #include "app/core/manager.h"
 #include "app/core/popup_control.h"
+#include "app/core/table_control.h"
 #include "tests/play/main_play_game.h"
 
 namespace PZ {
@@ -15,6 +16,12 @@ class ReplayPopup : public testing::Test, public MainPlayGame {
     auto& popup = *PZManager::popup().Open<PZUIReplayPopup>(EPZPopupType::Replay);
     popup.SetPlayRecord(record);
     return popup;
+  }
+
+  // Then waits long enough for one move too many to begin.
+  void StepUntilPlayed(const PZPlovikWorldController& board, std::string_view steps) {
+    StepUntil([&] { return !board.IsPlayingEvent && board.GetSteps() == steps; }, steps);
+    Wait(PZManager::table().config().replay.stepIntervalSeconds + 0.1);
   }
 
   static int MoveNumber(const PZUIReplayPopup& popup) {
@@ -33,7 +40,7 @@ TEST_F(ReplayPopup, PlaysTheStepsWithoutStarsUpToTheFirstStrayLetter) {
     const auto record = MakeRecord(Plovik::MAIN_STAGE_TYPES_NORMAL, "!$.\n...\n?..");
     record->clearSteps = c.steps;
     PZUIReplayPopup& popup = Show(record);
-    Wait(5);
+    StepUntilPlayed(*popup.worldController, c.played);
     EXPECT_EQ(popup.worldController->GetSteps(), c.played);
     EXPECT_EQ(popup.worldController->GetNumStars(), 0);
     EXPECT_EQ(MoveNumber(popup), c.moveNumber);
@@ -50,26 +57,26 @@ TEST_F(ReplayPopup, ACompetitionOpensOnTheRivalAndWaitsAfterAChoiceOrARewind) {
   record->competitionContext->clearSteps = "LR";
   PZUIReplayPopup& popup = Show(record);
   PZPlovikWorldController& board = *popup.worldController;
-  Wait(3);
+  StepUntilPlayed(board, "LR");
   SavePicture("Replay");
   EXPECT_EQ(board.GetSteps(), "LR");
   EXPECT_EQ(board.EquippedSkins.front().name(), "Crown");
   EXPECT_TRUE(Shows(kLongNickname));
 
   Click(popup.myRecordToggle);
-  Wait(1);
+  StepUntilPlayed(board, "");
   EXPECT_EQ(board.GetSteps(), "");
   EXPECT_EQ(board.EquippedSkins.front().name(), "Bobble Hat");
 
   Click(popup.playButton);
   ASSERT_TRUE(board.IsPlayingEvent);
   Click(popup.rewindButton);
-  Wait(1);
+  StepUntilPlayed(board, "");
   EXPECT_EQ(board.GetSteps(), "");
   EXPECT_EQ(MoveNumber(popup), 0);
 
   Click(popup.playButton);
-  Wait(3);
+  StepUntilPlayed(board, "R");
   EXPECT_EQ(board.GetSteps(), "R");
 }
 

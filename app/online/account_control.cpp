@@ -55,7 +55,11 @@ void PZAccountControl::OnAuthenticated(bool isSuccess) {
     return;
   }
   SetForceSignInAnonymously(true);
-  Authentication().ClearSessionToken();
+  // Only the platform's player is forgotten. An anonymous one comes this way when the record has
+  // been lost, and must not lose the account with it.
+  if (PZPrefStore::GetObject<PZAccountPref>().lastAccountChannel == EPZAccountChannel::GPGS) {
+    Authentication().ClearSessionToken();
+  }
   SignOutIfSignedIn();
   SignInAnonymously();
 }

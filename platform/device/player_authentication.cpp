@@ -2,24 +2,58 @@
 
 #include <QCryptographicHash>
 #include <QRandomGenerator>
+#include <algorithm>
 #include <array>
 
 #include <fmt/format.h>
 
+#include "platform/engine/log.h"
+
 namespace PZ {
 namespace {
 
-constexpr std::string_view kSessionKey = "session";
+// The secret is the only key to the account, so it is kept twice.
+constexpr std::array<std::string_view, 2> kCopies{"session", "spare"};
+constexpr std::size_t kCheckDigits = 8;
 constexpr std::size_t kPlayerIdLength = 20;
+
+std::string Digest(const std::string& text) {
+  return QCryptographicHash::hash(text, QCryptographicHash::Sha256).toHex().toStdString();
+}
+
+std::string CheckDigitsOf(const std::string& text) { return Digest(text).substr(0, kCheckDigits); }
 
 std::string NewSecret() {
   std::array<quint32, 8> words;
   QRandomGenerator::system()->generate(words.begin(), words.end());
-  return fmt::format("{:08x}", fmt::join(words, ""));
+  const std::string random = fmt::format("{:08x}", fmt::join(words, ""));
+  return CheckDigitsOf(random) + random;
 }
 
-std::string Digest(const std::string& text) {
-  return QCryptographicHash::hash(text, QCryptographicHash::Sha256).toHex().toStdString();
+bool IsIntact(const std::string& secret) {
+  return secret.size() > kCheckDigits &&
+         secret.starts_with(CheckDigitsOf(secret.substr(kCheckDigits)));
+}
+
+std::optional<std::string> FindIntactCopy(const Preferences& store) {
+  for (const std::string_view copy : kCopies) {
+    if (auto secret = store.Get(copy); secret && IsIntact(*secret)) return secret;
+  }
+  return std::nullopt;
+}
+
+// Makes every copy whole, from one that is or else as a new player.
+void MendCopies(Preferences& store) {
+  const auto isUnreadable = [&](auto copy) { return store.Has(copy) && !store.Get(copy); };
+  const std::optional<std::string> intact = FindIntactCopy(store);
+  if (!intact && std::ranges::any_of(kCopies, isUnreadable)) return;  // It may well be whole.
+
+  const std::string secret = intact ? *intact : NewSecret();
+  for (const std::string_view copy : kCopies) {
+    if (store.Get(copy) == secret) continue;
+    if (store.Has(copy)) Log::Warning("The identity file \"{}\" is damaged.", copy);
+    store.Set(copy, secret);
+  }
 }
 
 }  // namespace
@@ -31,10 +65,9 @@ Routine LocalPlayerAuthentication::Initialize() {
 
 Routine LocalPlayerAuthentication::SignInAnonymously() {
   co_await UntilReady();
-  if (!store_.Has(kSessionKey) || store_.Get(kSessionKey) == "")
-    store_.Set(kSessionKey, NewSecret());
+  MendCopies(store_);
   // Read back, since a player whom the device does not remember would lose all at the next start.
-  FinishSignIn(store_.Get(kSessionKey).value_or(""), "The identity cannot be stored or read.");
+  FinishSignIn(FindIntactCopy(store_).value_or(""), "The identity cannot be stored or read.");
 }
 
 Routine LocalPlayerAuthentication::SignInWithIdToken(std::string idToken) {
@@ -49,7 +82,9 @@ void LocalPlayerAuthentication::SignOut(bool clearCredentials) {
   onSignedOut.Raise();
 }
 
-void LocalPlayerAuthentication::ClearSessionToken() { store_.Delete(kSessionKey); }
+void LocalPlayerAuthentication::ClearSessionToken() {
+  for (const std::string_view copy : kCopies) store_.Delete(copy);
+}
 
 std::string LocalPlayerAuthentication::PlayerId() const {
   return IsSignedIn() ? Digest("player " + accessToken_).substr(0, kPlayerIdLength) : "";

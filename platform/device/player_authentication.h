@@ -39,8 +39,8 @@ class PlayerAuthentication {
   Event<> onExpired;
 };
 
-// Authentication without a service: a player is a random secret, made on first use and kept in a
-// file that only its owner can read. That secret is the access token, and never expires.
+// Authentication without a service: a player is a random secret, made on first use and kept in
+// files that only their owner can read. That secret is the access token, and never expires.
 class LocalPlayerAuthentication : public PlayerAuthentication {
  public:
   explicit LocalPlayerAuthentication(std::filesystem::path folder) : store_(std::move(folder)) {}

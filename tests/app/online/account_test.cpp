@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include <gmock/gmock.h>
 
 #include "app/core/manager.h"
@@ -53,7 +55,7 @@ TEST(Account, StaysAnonymousAfterOneFailureOfThePlatformUntilItIsDeleted) {
   account.DeleteAccount();
   game.StepUntilScene(EPZSceneType::Login);
   EXPECT_FALSE(PZPrefStore::HasKey<plovik::ConfigDto>());
-  EXPECT_FALSE(fs::exists(game.options.dataDir / "identity/session"));
+  EXPECT_TRUE(fs::is_empty(game.options.dataDir / "identity"));
   game.ContinueToLobby();
   EXPECT_EQ(game.RequestCount("RegisterPlayer"), 2);
   EXPECT_EQ(account.accountChannel, EPZAccountChannel::GPGS);
@@ -64,6 +66,20 @@ TEST(Account, StaysAnonymousAfterOneFailureOfThePlatformUntilItIsDeleted) {
 
   EnterLobbyOnAPhone(game);
   EXPECT_EQ(game.RequestCount("RegisterPlayer"), 2) << "The platform's player is known again.";
+}
+
+TEST(Account, SurvivesDamageToAnyOneOfItsFiles) {
+  OnlineGame game;
+  game.log.Allow("is damaged");
+  game.EnterLobby();
+  const std::int64_t playerId = PZManager::account().playerId;
+
+  // By the last turn, the first copy of the identity must have been mended.
+  for (const char* file : {"preferences/PZAccountPref", "identity/session", "identity/spare"}) {
+    std::fstream(game.options.dataDir / file) << "\xff";
+    game.EnterLobby();
+    ASSERT_EQ(PZManager::account().playerId, playerId) << file;
+  }
 }
 
 class SlowAuthentication : public LocalPlayerAuthentication {

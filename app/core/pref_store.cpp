@@ -10,9 +10,6 @@
 namespace PZ {
 namespace {
 
-// Keeps the members in the order of the fields.
-using Json = nlohmann::ordered_json;
-
 Preferences& Store() { return Device::Get().preferences(); }
 
 void ForEachField(PZAccountPref& record, auto visit) {
@@ -47,11 +44,11 @@ T PZPrefStore::GetObject() {
   const auto text = Store().Get(GetPrefId<T>());
   if (!text) return {};
   try {
-    const Json json = Json::parse(*text);
+    const auto json = nlohmann::json::parse(*text);
     T record;
     ForEachField(record, [&](const char* name, auto& field) { field = json.value(name, field); });
     return record;
-  } catch (const Json::exception& fault) {
+  } catch (const nlohmann::json::exception& fault) {
     Log::Error("The stored record {} is damaged: {}", GetPrefId<T>(), fault.what());
     return {};
   }
@@ -60,9 +57,9 @@ T PZPrefStore::GetObject() {
 template <typename T>
 void PZPrefStore::SetObject(const T& record) {
   T copy = record;
-  Json json;
+  nlohmann::ordered_json json;  // Keeps the members in the order of the fields.
   ForEachField(copy, [&](const char* name, const auto& field) { json[name] = field; });
-  Store().Set(GetPrefId<T>(), json.dump(-1, ' ', false, Json::error_handler_t::replace));
+  Store().Set(GetPrefId<T>(), json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
 #define PZ_STORED_RECORD(T)            \

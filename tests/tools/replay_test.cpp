@@ -42,7 +42,9 @@ TEST(Replay, TellsTheEventsOfAMoveInOrder) {
 }
 
 TEST(Replay, AnswersEachLineAndGoesOnAfterABadOne) {
-  std::istringstream in(R"(not JSON
+  const std::string deep = std::string(300'000, '[') + std::string(300'000, ']');
+  std::istringstream in(R"({"level": )" + deep + R"(, "steps": ""}
+not JSON
 {"level": 1, "steps": ""}
 {"level": "!.", "steps": "é"}
 {"level": "r!$", "steps": "LRZ"}
@@ -54,7 +56,7 @@ TEST(Replay, AnswersEachLineAndGoesOnAfterABadOne) {
   for (std::string line; std::getline(out, line);) answers.push_back(line);
   const auto isError = testing::StartsWith(R"({"error":")");
   EXPECT_THAT(answers, testing::ElementsAre(
-                           isError, isError, isError,
+                           isError, isError, isError, isError,
                            R"({"moves":[null,[["move 1 R None","deactivate 2"],["stop 1 R"]]],)"
                            R"("board":"r!$","steps":"","stars":0,"ended":false})"));
 }

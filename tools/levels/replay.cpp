@@ -14,6 +14,7 @@ namespace PZ::Levels {
 namespace {
 
 using namespace Events;
+// Only for answers: in parsing it copies members by recursion, which deep nesting would overflow.
 using Json = nlohmann::ordered_json;
 using PZGridExtensions::ToLetter;
 
@@ -56,14 +57,14 @@ std::string Describe(const PZGridWorld& world, const PZGridEvent* event) {
   throw NotImplementedError();
 }
 
-std::string TextOf(const Json& request, const char* key) {
+std::string TextOf(const nlohmann::json& request, const char* key) {
   if (!request.contains(key) || !request[key].is_string()) {
     throw std::invalid_argument(fmt::format("Expected an object with the text \"{}\"", key));
   }
   return request[key];
 }
 
-Json Answer(const Json& request) {
+Json Answer(const nlohmann::json& request) {
   PZPlovikWorld world(TextOf(request, "level"));
   Json moves = Json::array();
   for (const char letter : TextOf(request, "steps")) {
@@ -99,7 +100,7 @@ bool Replay(std::istream& in, std::ostream& out) {
   for (std::string line; std::getline(in, line);) {
     Json answer;
     try {
-      answer = Answer(Json::parse(line));
+      answer = Answer(nlohmann::json::parse(line));
     } catch (const std::exception& error) {
       answer = {{"error", error.what()}};
       allGood = false;

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include <CLI/CLI.hpp>
+#include <pthread.h>
 #include <sys/signalfd.h>
 
 #include "backend/local_backend.h"
@@ -18,11 +19,13 @@ constexpr int kBadArguments = 2;
 
 // Turns SIGINT and SIGTERM into a readable descriptor. Threads inherit that, so it comes first.
 int CatchStopSignals() {
-  sigset_t signals;
+  static sigset_t signals;
   sigemptyset(&signals);
   sigaddset(&signals, SIGINT);
   sigaddset(&signals, SIGTERM);
   sigprocmask(SIG_BLOCK, &signals, nullptr);
+  // So would the browser that a link starts, which then could not be stopped.
+  pthread_atfork(nullptr, nullptr, [] { sigprocmask(SIG_UNBLOCK, &signals, nullptr); });
   return signalfd(-1, &signals, SFD_CLOEXEC);
 }
 

@@ -15,7 +15,6 @@ class PZHintContext {
  public:
   using PZGridVector = Gameplays::GridSystem::PZGridVector;
 
-  // Throws for a level text that the rules cannot read.
   PZHintContext(const std::string& mapString, std::string hintSteps, int numMaxHints);
 
   const std::string& hintSteps() const { return hintSteps_; }

@@ -50,7 +50,7 @@ PZCompetitionContext ToCompetitionContext(const Plovik::CompetitionStageInfoDto&
   return context;
 }
 
-// Throws unless the reply holds a puzzle that the rules can read.
+// Throws unless the reply holds a puzzle.
 std::shared_ptr<PZPuzzlePlayRecord> MakeRecord(const Plovik::StartMainPlayRep& reply) {
   if (reply.puzzle().map_data().empty()) throw std::runtime_error("The reply has no puzzle");
   auto record = std::make_shared<PZPuzzlePlayRecord>(reply.puzzle_play_record_id(),

@@ -8,6 +8,10 @@ PZUIThrobber {
     animator: Animator {
         id: busy
         property bool isOn
+        // Switched off and on within one frame, as between two attempts, it is still the same wait.
+        property bool isWaiting
+        onIsOnChanged: Qt.callLater(() => isWaiting = isOn)
+        onIsWaitingChanged: veil.opacity = 0
     }
 
     InputBlocker {
@@ -34,7 +38,7 @@ PZUIThrobber {
                     height: width
                     source: "particles/snowflake"
                     NumberAnimation on rotation {
-                        running: busy.isOn
+                        running: busy.isWaiting
                         loops: Animation.Infinite
                         from: 0; to: 360; duration: 1800
                     }
@@ -42,8 +46,7 @@ PZUIThrobber {
             }
         }
         SequentialAnimation {
-            running: busy.isOn
-            PropertyAction { target: veil; property: "opacity"; value: 0 }
+            running: busy.isWaiting
             PauseAnimation { duration: 700 }
             NumberAnimation { target: veil; property: "opacity"; to: 1; duration: 200 }
         }

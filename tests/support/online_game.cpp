@@ -32,7 +32,7 @@ void OnlineGame::ContinueToLobby() {
 void OnlineGame::AgreeToTerms() {
   auto& popup =
       dynamic_cast<PZUITermsAgreementPopup&>(*StepUntilPopup(EPZPopupType::TermsAgreement));
-  // Not through Click(item), which draws a picture first: most tests only pass through here.
+  // One picture lays the popup out for all three clicks.
   Grab();
   for (const Toggle* toggle : popup.checkToggles) Click(CenterOf(toggle));
   Click(CenterOf(popup.agreeButton));

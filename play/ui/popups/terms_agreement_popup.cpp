@@ -56,7 +56,7 @@ void PZUITermsAgreementPopup::OnDeactivate() {
 // A label takes no presses, so the clicks are watched on their way to the frame behind it.
 bool PZUITermsAgreementPopup::childMouseEventFilter(QQuickItem* /*child*/, QEvent* event) {
   if (event->type() != QEvent::MouseButtonRelease) return false;
-  const QEventPoint& point = static_cast<QMouseEvent*>(event)->point(0);
+  const QEventPoint& point = static_cast<QPointerEvent*>(event)->point(0);
   const QPointF drag = point.globalPosition() - point.globalPressPosition();
   if (drag.manhattanLength() < QGuiApplication::styleHints()->startDragDistance()) {
     OnPointerClick(point.scenePosition());

@@ -131,10 +131,14 @@ TEST_F(Core, TheBusyIndicatorTakesPressesAtOnceButShowsOnlyAfterAMoment) {
     game.MouseUp({500, 500});
     EXPECT_EQ(game.Grab(), idle);
     game.Wait(1.5);
+    PZManager::throbber().Switch(false);
+    PZManager::throbber().Switch(true);
+    game.Step(2);
     EXPECT_NE(game.Grab(), idle);
 
     PZManager::throbber().Switch(false);
     EXPECT_EQ(game.Grab(), idle);
+    game.Step();
   }
 }
 

@@ -11,6 +11,7 @@
 #include "app/online/network_control.h"
 #include "app/online/services/player_management_service.h"
 #include "app/online/services/stage_play_service.h"
+#include "platform/engine/game_window.h"
 #include "platform/engine/input.h"
 #include "tests/app/online/scripted_servers.h"
 
@@ -119,6 +120,7 @@ TEST_F(Network, ABanAtTheRefreshLeadsToTheNoticeAndEndsTheWaitingRequest) {
 
 TEST_F(Network, AWaitingRequestIsSentAgainAfterGrowingPausesAndStaysBusy) {
   game.log.Allow("EnterGameRep");
+  game.engine().window().hide();  // Or a thousand frames of the busy indicator would be drawn.
   std::atomic<int> failuresLeft = 8;
   servers.onEnterGame = [&](auto& reply) {
     if (failuresLeft-- > 0) kFails(reply);

@@ -50,7 +50,7 @@ Item {
         id: camera
         worldController: controller
         renderTextureToCopy: RenderTexture {}
-        marginRatio: 0.05
+        marginRatio: 0.0625
         offsetY: 0.25
 
         PZPlovikWorldController {

@@ -11,7 +11,7 @@ Piece {
 
     onArrived: if (closed) Effects.play(Effects.splash, piece, { count: 3 })
 
-    CellPicture { source: piece.closed ? "pieces/river_closed" : "pieces/river_water" }
+    Water { closed: piece.closed }
     Item {
         rotation: piece.angle
 

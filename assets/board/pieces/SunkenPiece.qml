@@ -9,6 +9,6 @@ Piece {
 
     onArrived: Effects.play(Effects.splash, piece)
 
-    CellPicture { source: "pieces/river_water" }
+    Water {}
     CellPicture { id: picture; scale: Math.min(1, 1 - 0.7 * piece.change - 0.3 * piece.shrink) }
 }

@@ -150,6 +150,27 @@ TEST_F(Board, IsNotDrawnAgainWhileThePlayerThinks) {
   game.Step();
 }
 
+// Only what has changed is drawn again, which must not open the seams between the cells.
+TEST_F(Board, AMoveAndItsUndoLeaveNoTraceInAWindowOfAnySize) {
+  for (const QSize size : {QSize(540, 960), QSize(547, 972), QSize(500, 900)}) {
+    game.engine().window().resize(size);
+    board->SetWorld("!....\nH....\nlll..\n.....");
+    game.Wait(0.5);
+    const QImage before = game.Grab();
+    Play("DZ");
+    game.Wait(0.5);
+    const QImage after = game.Grab();
+
+    int traces = 0;
+    for (int y = 0; y < after.height(); ++y) {
+      for (int x = 0; x < after.width(); ++x) {
+        traces += std::abs(qRed(before.pixel(x, y)) - qRed(after.pixel(x, y))) > 40;
+      }
+    }
+    EXPECT_EQ(traces, 0) << size.width();
+  }
+}
+
 // Between them these have every class, and moves that push, sink, turn and jump.
 constexpr const char* kCrowdedLevels[] = {
     "#.r.$.P\n.*.=..T\nt.!.H.-\n.S./..p\nP.V.*.>\np<.$y.?",

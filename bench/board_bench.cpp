@@ -1,7 +1,7 @@
 #include <QRandomGenerator>
 #include <algorithm>
 #include <array>
-#include <chrono>
+#include <ctime>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -45,12 +45,17 @@ struct Stage {
   PZPlovikWorldController* board;
 };
 
+// In this thread's processor time, which other programs on the machine do not lengthen.
 template <typename Work>
 double MillisecondsOf(Work work) {
-  const auto start = std::chrono::steady_clock::now();
+  const auto now = [] {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+  };
+  const double start = now();
   work();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-      .count();
+  return now() - start;
 }
 
 // Update and drawing of every frame of a player who never pauses, and resets every five seconds.

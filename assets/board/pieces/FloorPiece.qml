@@ -8,6 +8,6 @@ Piece {
     property alias source: picture.source
     property string former
 
-    CellPicture { id: picture; scale: 1 - 0.3 * piece.shrink }
+    CellPicture { id: picture }
     CellPicture { visible: piece.change > 0; source: piece.former; scale: piece.change }
 }

@@ -16,7 +16,7 @@ Piece {
         rotation: piece.angle
 
         CellPicture {
-            x: -64 - 26 * (piece.sense * piece.change + piece.shrink)
+            x: -64 - 26 * piece.sense * piece.change
             source: "pieces/river_chevrons"
         }
     }

@@ -10,5 +10,5 @@ Piece {
     onArrived: Effects.play(Effects.splash, piece)
 
     Water {}
-    CellPicture { id: picture; scale: Math.min(1, 1 - 0.7 * piece.change - 0.3 * piece.shrink) }
+    CellPicture { id: picture; scale: Math.min(1, 1 - 0.7 * piece.change) }
 }

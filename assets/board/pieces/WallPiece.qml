@@ -8,5 +8,5 @@ Piece {
     z: 3
     onArrived: Effects.play(Effects.shards, piece)
 
-    CellPicture { source: "pieces/wall"; scale: 1 + 0.4 * piece.change - 0.15 * piece.shrink }
+    CellPicture { source: "pieces/wall"; scale: 1 + 0.4 * piece.change }
 }

@@ -9,7 +9,8 @@ Rectangle {
     y: -65
     width: 130
     height: 130
-    color: closed ? "#7F92BC" : "#2F8DE8"
+    // Not quite opaque: the software renderer loses the edge of an opaque item between two pixels.
+    color: closed ? "#FE7F92BC" : "#FE2F8DE8"
 
     CellPicture { x: 1; y: 1; source: parent.closed ? "pieces/river_closed" : "pieces/river_water" }
 }

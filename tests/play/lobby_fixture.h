@@ -1,6 +1,5 @@
 #pragma once
 
-#include <SQLiteCpp/Database.h>
 #include <gmock/gmock.h>
 
 #include "app/core/manager.h"
@@ -20,16 +19,13 @@ class LobbyFixture : public testing::Test {
   // that in the back end's database.
   void EnterAsRegular(const std::string& sql = "") {
     game.EnterLobby();
-    game.Stop();
-    game.StopBackend();
-    SQLite::Database(game.backendDir() / "plovik.db", SQLite::OPEN_READWRITE).exec(R"(
+    game.EditDatabase(R"(
         UPDATE players SET nickname = 'Snowdrop', level = 8;
         REPLACE INTO currencies SELECT id, column1, column2
           FROM players, (VALUES (1, 1240), (2, 40), (3, 4));
         INSERT INTO skins SELECT NULL, id, column1, column2, 0
           FROM players, (VALUES (10010, 1), (10002, 1), (10006, 1), (10009, 1), (20001, 2),
                                 (20004, 2), (40002, 3), (40005, 3));)" + sql);
-    game.StartBackend();
     game.EnterLobby();
   }
 

@@ -7,7 +7,6 @@
 #include "app/game/stage_play_control.h"
 #include "play/ui/views/play_result_view.h"
 #include "protocol/schema/Dtos.pb.h"
-#include "tools/levels/solver.h"
 
 namespace PZ {
 
@@ -44,18 +43,6 @@ void MainPlayGame::StartNextPlay() {
 
 void MainPlayGame::StepUntilPlaying() {
   StepUntil([] { return scene().playRecord()->isPlaying; }, "the end of the intro");
-}
-
-void MainPlayGame::Slide(std::string_view steps) {
-  constexpr Qt::Key kArrows[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right};
-  for (const char step : steps) {
-    PressKey(kArrows[std::string_view("UDLR").find(step)]);
-    StepUntil([] { return !board().IsPlayingEvent; }, "the end of a move");
-  }
-}
-
-void MainPlayGame::Solve() {
-  Slide(Levels::Solver(scene().playRecord()->puzzle.worldString).Steps());
 }
 
 void MainPlayGame::ReachButtonsGuide() {

@@ -4,16 +4,12 @@
 #include <string>
 #include <string_view>
 
-#include "app/game/puzzle_play_record.h"
-#include "play/board/plovik_world_player_input_handler.h"
-#include "play/scenes/main_play_scene.h"
-#include "play/ui/views/main_play_view.h"
-#include "tests/support/online_game.h"
+#include "tests/support/robot.h"
 
 namespace PZ {
 
 // A new account in the lobby, with the ways into and through a main play.
-class MainPlayGame : public OnlineGame {
+class MainPlayGame : public Robot {
  public:
   static constexpr const char* kLevel =
       "..#...?\n.r..$..\n...-..P\n#.*..=.\n..!..t.\nP..H.$.\n.lll..#\n.S.>../";
@@ -29,16 +25,9 @@ class MainPlayGame : public OnlineGame {
   // Asks the back end for the next play, and waits until it has begun.
   void StartNextPlay();
   void StepUntilPlaying();
-  // Presses the arrow keys, and lets each move end.
-  void Slide(std::string_view steps);
-  void Solve();
   // Clears the first guide, and begins the second: the first play that has buttons.
   void ReachButtonsGuide();
 
-  static PZMainPlayScene& scene() { return *FindObject<PZMainPlayScene>(); }
-  static PZUIMainPlayScene& ui() { return *FindObject<PZUIMainPlayScene>(); }
-  static PZPlovikWorldController& board() { return *FindObject<PZPlovikWorldController>(); }
-  static bool TakesInput() { return FindObject<PZPlovikWorldPlayerInputHandler>()->isInputEnabled; }
   static PZPlayerCurrency& coins();
 };
 

@@ -51,6 +51,21 @@ QPointingDevice* TouchScreen() {
   return device;
 }
 
+// Drops a window's requests to be drawn, but for one frame in every `interval`.
+class FrameSkipper : public QObject {
+ public:
+  FrameSkipper(QWindow& window, const int& interval) : QObject(&window), interval_(interval) {
+    window.installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    return event->type() == QEvent::UpdateRequest && Engine::Get().time().frame % interval_ != 0;
+  }
+
+ private:
+  const int& interval_;
+};
+
 }  // namespace
 
 GameDriver::GameDriver() {
@@ -68,6 +83,7 @@ void GameDriver::Start() {
   Stop();
   game_ = std::make_unique<Game>(options);
   GameWindow& window = engine().window();
+  new FrameSkipper(window, drawInterval);
   window.resize(kWindowSize);
   window.setVisible(true);
   window.requestActivate();
@@ -83,6 +99,7 @@ void GameDriver::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
     SkipAhead(std::chrono::nanoseconds(std::llround(kFrameSeconds * 1e9)));
     engine().Step(kFrameSeconds);
+    if (drawInterval > 1) engine().window().update();  // In place of the requests that were dropped.
     QGuiApplication::processEvents();
     QGuiApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }

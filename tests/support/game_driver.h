@@ -32,6 +32,8 @@ class GameDriver {
   // What Start will use; its data directory is empty at first and lasts as long as the driver.
   GameOptions options;
   CapturedLog log;
+  // A long test draws only one frame in so many.
+  int drawInterval = 1;
 
   // Creates the game on its start-up scene, in place of any that runs. No frame has passed.
   void Start();

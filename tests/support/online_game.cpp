@@ -2,13 +2,16 @@
 
 #include <QSaveFile>
 
+#include <SQLiteCpp/Database.h>
+
 #include "app/core/manager.h"
 #include "app/online/network_control.h"
 #include "play/ui/popups/terms_agreement_popup.h"
 
 namespace PZ {
 
-OnlineGame::OnlineGame() {
+OnlineGame::OnlineGame(const std::filesystem::path& dataDir) {
+  if (!dataDir.empty()) options.dataDir = dataDir;
   options.config = ShippedConfig();
   StartBackend();
   options.deployment.cdnHost = backend_->cdnHost();
@@ -68,11 +71,16 @@ int OnlineGame::RequestCount(const std::string& request) const {
 }
 
 void OnlineGame::OverrideCdnFile(std::string_view name, std::string_view json) {
-  QSaveFile file(backendDir_.filePath("cdn/" + QString::fromUtf8(name)));
+  QSaveFile file(QString::fromStdString(backendDir() / "cdn" / name));
   if (!file.open(QIODevice::WriteOnly) || file.write(json.data(), std::ssize(json)) < 0 ||
       !file.commit()) {
     throw std::runtime_error(fmt::format("Cannot override {}.", name));
   }
+}
+
+void OnlineGame::EditDatabase(const std::string& sql) const {
+  constexpr int kBusyMilliseconds = 30'000;
+  SQLite::Database(backendDir() / "plovik.db", SQLite::OPEN_READWRITE, kBusyMilliseconds).exec(sql);
 }
 
 void OnlineGame::StartBackend() {

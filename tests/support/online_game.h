@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QTemporaryDir>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -26,7 +25,8 @@ class OnlineGame : public GameDriver {
  public:
   using Fault = Plovik::Backend::Fault;
 
-  OnlineGame();
+  // In a data directory that is laid out as the program's, or else in a temporary one.
+  explicit OnlineGame(const std::filesystem::path& dataDir = {});
   ~OnlineGame();
 
   // Starts the game, in place of any that runs, and plays until it is in the lobby.
@@ -48,11 +48,14 @@ class OnlineGame : public GameDriver {
   // Lays the members of a JSON object over a content-delivery file, from its next fetch on.
   void OverrideCdnFile(std::string_view name, std::string_view json);
 
+  // Runs the statements on the back end's database. A game learns of it when it next enters.
+  void EditDatabase(const std::string& sql) const;
+
   // The back end comes back on the same port, with its data.
   void StopBackend() { backend_.reset(); }
   void StartBackend();
   Plovik::Backend::LocalBackend& backend() { return *backend_; }
-  std::filesystem::path backendDir() const { return backendDir_.path().toStdString(); }
+  std::filesystem::path backendDir() const { return options.dataDir / "backend"; }
 
  private:
   struct Traffic {
@@ -63,7 +66,6 @@ class OnlineGame : public GameDriver {
 
   Fault OnRequest(const std::string& path);
 
-  QTemporaryDir backendDir_;
   int port_ = 0;
   mutable std::mutex mutex_;
   std::map<std::string, Traffic> traffic_;

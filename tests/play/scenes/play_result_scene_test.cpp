@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include <SQLiteCpp/Database.h>
 #include <gmock/gmock.h>
 
 #include "app/core/manager.h"
@@ -353,8 +352,7 @@ TEST_F(PlayResult, ARefusedNextPlayLeadsToTheLobby) {
   StepUntilRevealed();
   game.Click(ui().skipRouletteButton);
   game.StepUntilAnswered();
-  SQLite::Database(game.backendDir() / "plovik.db", SQLite::OPEN_READWRITE)
-      .exec("DELETE FROM players");
+  game.EditDatabase("DELETE FROM players");
   game.StepUntilScene(EPZSceneType::Lobby);
   EXPECT_EQ(game.RequestCount("StartMainPlay"), 2);
 }

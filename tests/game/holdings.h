@@ -27,7 +27,8 @@ struct Holdings {
 
 std::ostream& operator<<(std::ostream& out, const Holdings& holdings);
 
-// Once every call has been answered, the game and each widget in sight must agree with the back end.
+// Once every call has been answered, the game and each widget in sight must agree with the back
+// end.
 Holdings ExpectTrueHoldings(OnlineGame& game);
 
 }  // namespace PZ

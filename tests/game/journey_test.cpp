@@ -131,7 +131,8 @@ class Journey : public testing::Test {
     game.Press(popup.confirmButton);
     game.PlayUntilPuzzle();
     EXPECT_THAT(ExpectTrueHoldings(game).wornSkins, Contains(skin));
-    EXPECT_THAT(Robot::board().EquippedSkins, Contains(testing::Property(&PZSkin::templateId, skin)));
+    EXPECT_THAT(Robot::board().EquippedSkins,
+                Contains(testing::Property(&PZSkin::templateId, skin)));
   }
 
   void WatchBothReplays() {

@@ -20,8 +20,9 @@ std::set<std::string> FindInSources(const QString& pattern) {
   const QRegularExpression expression(pattern);
   std::set<std::string> found;
   for (const char* folder : {"/assets", "/app", "/play", "/platform"}) {
-    QDirIterator files(PLOVIK_SOURCE_DIR + QString(folder), {"*.qml", "*.cpp", "*.h", "tuning.json"},
-                       QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator files(PLOVIK_SOURCE_DIR + QString(folder),
+                       {"*.qml", "*.cpp", "*.h", "tuning.json"}, QDir::Files,
+                       QDirIterator::Subdirectories);
     while (files.hasNext()) {
       const QString text = QString::fromStdString(ReadFile(files.next().toStdString()));
       for (const auto& match : expression.globalMatch(text)) {

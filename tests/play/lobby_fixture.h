@@ -25,7 +25,8 @@ class LobbyFixture : public testing::Test {
           FROM players, (VALUES (1, 1240), (2, 40), (3, 4));
         INSERT INTO skins SELECT NULL, id, column1, column2, 0
           FROM players, (VALUES (10010, 1), (10002, 1), (10006, 1), (10009, 1), (20001, 2),
-                                (20004, 2), (40002, 3), (40005, 3));)" + sql);
+                                (20004, 2), (40002, 3), (40005, 3));)" +
+                      sql);
     game.EnterLobby();
   }
 

@@ -99,7 +99,8 @@ void GameDriver::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
     SkipAhead(std::chrono::nanoseconds(std::llround(kFrameSeconds * 1e9)));
     engine().Step(kFrameSeconds);
-    if (drawInterval > 1) engine().window().update();  // In place of the requests that were dropped.
+    if (drawInterval > 1)
+      engine().window().update();  // In place of the requests that were dropped.
     QGuiApplication::processEvents();
     QGuiApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }

@@ -60,8 +60,7 @@ TEST_F(Lobby, TwoQuickPressesStartOnePlay) {
 
 TEST_F(Lobby, ARefusedPlayGivesTheButtonBack) {
   game.EnterLobby();
-  SQLite::Database(game.backendDir() / "plovik.db", SQLite::OPEN_READWRITE, /*busyTimeoutMs=*/5000)
-      .exec("DELETE FROM players");
+  game.EditDatabase("DELETE FROM players");
   ClickAndAwaitAnswer(lobby().playButton);
   EXPECT_EQ(game.RequestCount("StartMainPlay"), 1);
   EXPECT_EQ(game.engine().sceneName(), "Lobby");

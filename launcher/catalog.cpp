@@ -2,12 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/core/localization_control.h"
+#include "app/core/content/localization_control.h"
+#include "app/core/content/sandbox_control.h"
+#include "app/core/content/table_control.h"
 #include "app/core/manager.h"
 #include "app/core/popup_control.h"
-#include "app/core/sandbox_control.h"
 #include "app/core/scene_control.h"
-#include "app/core/table_control.h"
 #include "app/core/thread_safe_control.h"
 #include "app/core/throbber_control.h"
 #include "app/game/currency_control.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "app/core/content/sounds.h"
 #include "app/core/popup_type.h"
 #include "app/core/scene.h"
-#include "app/core/sounds.h"
 #include "platform/device/crash_reporter.h"
 
 namespace PZ {

@@ -1,6 +1,6 @@
 #include "app/game/server_config_control.h"
 
-#include "app/core/pref_store.h"
+#include "app/core/storage/pref_store.h"
 #include "protocol/messages/dtos.h"
 
 namespace PZ {

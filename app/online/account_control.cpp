@@ -1,14 +1,14 @@
 #include "app/online/account_control.h"
 
 #include "app/core/manager.h"
-#include "app/core/pref_store.h"
 #include "app/core/scene_control.h"
+#include "app/core/storage/pref_store.h"
 #include "app/online/network_control.h"
 #include "app/online/services/auth_service.h"
 #include "app/online/services/shop_service.h"
 #include "platform/device/device.h"
-#include "platform/device/game_platform.h"
-#include "platform/device/player_authentication.h"
+#include "platform/device/sign_in/game_platform.h"
+#include "platform/device/sign_in/player_authentication.h"
 
 namespace PZ {
 namespace {

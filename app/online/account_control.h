@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/core/control.h"
-#include "app/core/prefs.h"
+#include "app/core/storage/prefs.h"
 #include "app/online/services/reply_callback.h"
 #include "platform/engine/event.h"
 #include "protocol/messages/enums.h"

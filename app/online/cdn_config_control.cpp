@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "app/core/content/table_control.h"
 #include "app/core/curl.h"
 #include "app/core/manager.h"
-#include "app/core/table_control.h"
 #include "app/online/version.h"
 #include "platform/device/device.h"
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/core/localization_control.h"
+#include "app/core/content/localization_control.h"
+#include "app/core/content/table_control.h"
 #include "app/core/manager.h"
 #include "app/core/popup_control.h"
 #include "app/core/scene_control.h"
-#include "app/core/table_control.h"
 #include "app/core/thread_safe_control.h"
 #include "app/core/throbber_control.h"
 #include "app/online/cdn_config_control.h"

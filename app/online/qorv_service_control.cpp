@@ -3,7 +3,7 @@
 #include "app/core/manager.h"
 #include "app/online/account_control.h"
 #include "platform/device/device.h"
-#include "platform/device/player_authentication.h"
+#include "platform/device/sign_in/player_authentication.h"
 
 namespace PZ {
 

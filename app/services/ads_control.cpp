@@ -1,7 +1,7 @@
 #include "app/services/ads_control.h"
 
 #include "app/core/manager.h"
-#include "app/core/pref_store.h"
+#include "app/core/storage/pref_store.h"
 #include "app/game/tiklo_control.h"
 #include "app/online/cdn_config_control.h"
 #include "app/services/ads_channel_admob.h"

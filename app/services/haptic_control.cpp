@@ -1,6 +1,6 @@
 #include "app/services/haptic_control.h"
 
-#include "app/core/pref_store.h"
+#include "app/core/storage/pref_store.h"
 #include "platform/device/device.h"
 #include "platform/device/vibrator.h"
 

@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "app/core/localization_control.h"
+#include "app/core/content/localization_control.h"
+#include "app/core/content/table_control.h"
 #include "app/core/manager.h"
-#include "app/core/pref_store.h"
-#include "app/core/table_control.h"
+#include "app/core/storage/pref_store.h"
 
 namespace PZ {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "app/core/control.h"
-#include "platform/device/notifications.h"
-#include "platform/device/push_messaging.h"
+#include "platform/device/messaging/notifications.h"
+#include "platform/device/messaging/push_messaging.h"
 
 namespace PZ {
 

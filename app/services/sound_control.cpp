@@ -4,7 +4,7 @@
 
 #include "app/core/manager.h"
 #include "app/core/manager_config.h"
-#include "app/core/pref_store.h"
+#include "app/core/storage/pref_store.h"
 
 namespace PZ {
 namespace {

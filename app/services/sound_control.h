@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "app/core/content/sounds.h"
 #include "app/core/control.h"
-#include "app/core/sounds.h"
 
 namespace PZ {
 

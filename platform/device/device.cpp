@@ -5,8 +5,8 @@
 #include <QUuid>
 #include <stdexcept>
 
-#include "platform/device/game_platform.h"
-#include "platform/device/player_authentication.h"
+#include "platform/device/sign_in/game_platform.h"
+#include "platform/device/sign_in/player_authentication.h"
 #include "platform/engine/log.h"
 
 namespace PZ {

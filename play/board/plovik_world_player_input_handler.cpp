@@ -4,8 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "app/core/content/table_control.h"
 #include "app/core/manager.h"
-#include "app/core/table_control.h"
 #include "platform/engine/game_window.h"
 #include "platform/engine/input.h"
 

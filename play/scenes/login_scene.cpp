@@ -2,8 +2,8 @@
 
 #include "app/core/manager.h"
 #include "app/core/popup_control.h"
-#include "app/core/pref_store.h"
 #include "app/core/scene_control.h"
+#include "app/core/storage/pref_store.h"
 #include "app/core/throbber_control.h"
 #include "app/online/account_control.h"
 #include "app/online/cdn_config_control.h"

@@ -5,11 +5,11 @@
 #include <functional>
 #include <string>
 
-#include "app/core/localization_control.h"
+#include "app/core/content/localization_control.h"
 #include "app/core/manager.h"
 #include "app/core/popup_control.h"
-#include "app/core/pref_store.h"
 #include "app/core/scene_control.h"
+#include "app/core/storage/pref_store.h"
 #include "app/game/currency_control.h"
 #include "app/game/puzzle_play_record.h"
 #include "app/game/server_config_control.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/core/sandbox_control.h"
+#include "app/core/content/sandbox_control.h"
 #include "app/core/scene_control.h"
-#include "play/scenes/ui_sandbox_scene.h"
+#include "play/ui/views/sandbox_view.h"
 
 namespace PZ {
 namespace {

@@ -7,8 +7,8 @@
 #include "app/game/skin_control.h"
 #include "app/game/tiklo_control.h"
 #include "app/online/account_control.h"
-#include "platform/device/player_authentication.h"
-#include "play/ui/widgets/player_currency.h"
+#include "platform/device/sign_in/player_authentication.h"
+#include "play/ui/widgets/currency/player_currency.h"
 #include "play/ui/widgets/status_bar.h"
 #include "tests/backend/test_client.h"
 

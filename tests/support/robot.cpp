@@ -6,13 +6,13 @@
 
 #include "platform/device/ads/house_card.h"
 #include "platform/engine/game_window.h"
-#include "play/scenes/ui_sandbox_scene.h"
 #include "play/ui/popups/reward_popups.h"
 #include "play/ui/popups/terms_agreement_popup.h"
 #include "play/ui/views/lobby_view.h"
 #include "play/ui/views/login_view.h"
 #include "play/ui/views/play_result_view.h"
-#include "play/ui/widgets/setting_toggle.h"
+#include "play/ui/views/sandbox_view.h"
+#include "play/ui/widgets/settings/setting_toggle.h"
 #include "tools/levels/solver.h"
 
 namespace PZ {

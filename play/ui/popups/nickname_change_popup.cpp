@@ -2,7 +2,7 @@
 
 #include <QRegularExpression>
 
-#include "app/core/localization_control.h"
+#include "app/core/content/localization_control.h"
 #include "app/core/manager.h"
 #include "app/core/popup_control.h"
 #include "app/game/currency_control.h"

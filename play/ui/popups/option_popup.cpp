@@ -1,6 +1,6 @@
 #include "play/ui/popups/option_popup.h"
 
-#include "app/core/localization_control.h"
+#include "app/core/content/localization_control.h"
 #include "app/core/manager.h"
 #include "app/core/popup_control.h"
 #include "app/services/haptic_control.h"

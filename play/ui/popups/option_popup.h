@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/core/ui_popup.h"
-#include "play/ui/widgets/toggle_controller.h"
+#include "play/ui/widgets/settings/toggle_controller.h"
 
 namespace PZ {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "app/core/content/table_control.h"
 #include "app/core/manager.h"
-#include "app/core/table_control.h"
 #include "app/game/puzzle_play_record.h"
 #include "app/game/skin_control.h"
 #include "puzzle/grid/grid_direction.h"

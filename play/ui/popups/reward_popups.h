@@ -5,7 +5,7 @@
 
 #include "app/core/ui_popup.h"
 #include "platform/engine/animator.h"
-#include "play/ui/widgets/currency_views.h"
+#include "play/ui/widgets/currency/currency_views.h"
 #include "play/ui/widgets/skin_inventory_item.h"
 
 // The popups that present what the player has won.

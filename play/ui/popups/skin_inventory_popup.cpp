@@ -4,7 +4,7 @@
 
 #include "app/core/manager.h"
 #include "app/core/popup_control.h"
-#include "app/core/pref_store.h"
+#include "app/core/storage/pref_store.h"
 #include "app/game/skin_control.h"
 
 namespace PZ {

@@ -4,7 +4,7 @@
 #include <QStyleHints>
 #include <algorithm>
 
-#include "app/core/localization_control.h"
+#include "app/core/content/localization_control.h"
 #include "app/core/manager.h"
 #include "base/text.h"
 #include "platform/device/device.h"

@@ -3,7 +3,7 @@
 #include "app/core/ui_popup.h"
 #include "app/game/tiklo_control.h"
 #include "play/board/skins/skin_controllers.h"
-#include "play/ui/widgets/tiklo.h"
+#include "play/ui/widgets/progress/tiklo.h"
 
 namespace PZ {
 

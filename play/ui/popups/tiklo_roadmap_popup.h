@@ -2,7 +2,7 @@
 
 #include "app/core/ui_popup.h"
 #include "platform/engine/widgets/scroll_view.h"
-#include "play/ui/widgets/tiklo.h"
+#include "play/ui/widgets/progress/tiklo.h"
 
 namespace PZ {
 

@@ -8,7 +8,7 @@
 #include "platform/engine/widgets/button.h"
 #include "platform/engine/widgets/label.h"
 #include "play/board/skins/skin_controllers.h"
-#include "play/ui/widgets/tiklo.h"
+#include "play/ui/widgets/progress/tiklo.h"
 
 namespace PZ {
 

@@ -5,7 +5,7 @@
 #include "app/core/ui_component.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/widgets/button.h"
-#include "play/ui/widgets/toolkit.h"
+#include "play/ui/widgets/toolkit/text.h"
 
 namespace PZ {
 

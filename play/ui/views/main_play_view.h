@@ -13,8 +13,8 @@
 #include "platform/engine/widgets/label.h"
 #include "platform/engine/widgets/values.h"
 #include "play/board/skins/skin_controllers.h"
-#include "play/ui/widgets/currency_views.h"
-#include "play/ui/widgets/switcher.h"
+#include "play/ui/widgets/currency/currency_views.h"
+#include "play/ui/widgets/toolkit/switcher.h"
 #include "protocol/messages/enums.h"
 
 namespace PZ {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/core/pref_store.h"
+#include "app/core/storage/pref_store.h"
 
 namespace PZ {
 namespace {

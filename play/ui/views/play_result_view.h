@@ -9,11 +9,11 @@
 #include "app/core/ui_component.h"
 #include "play/board/skins/plovik_skin_camera_director.h"
 #include "play/board/skins/skin_controllers.h"
-#include "play/ui/widgets/currency_anim.h"
-#include "play/ui/widgets/currency_views.h"
-#include "play/ui/widgets/progress_bars.h"
+#include "play/ui/widgets/currency/currency_anim.h"
+#include "play/ui/widgets/currency/currency_views.h"
+#include "play/ui/widgets/progress/progress_bars.h"
 #include "play/ui/widgets/roulette.h"
-#include "play/ui/widgets/toolkit.h"
+#include "play/ui/widgets/toolkit/pointer_down_handler.h"
 
 namespace PZ {
 

@@ -10,7 +10,7 @@
 #include "platform/engine/animator.h"
 #include "platform/engine/widgets/label.h"
 #include "platform/engine/widgets/values.h"
-#include "play/ui/widgets/switcher.h"
+#include "play/ui/widgets/toolkit/switcher.h"
 
 namespace PZ {
 

@@ -2,9 +2,9 @@
 
 #include <thread>
 
-#include "app/core/localization_control.h"
-#include "app/core/pref_store.h"
-#include "app/core/table_control.h"
+#include "app/core/content/localization_control.h"
+#include "app/core/content/table_control.h"
+#include "app/core/storage/pref_store.h"
 #include "app/core/thread_safe_control.h"
 #include "app/core/throbber_control.h"
 #include "platform/engine/game_window.h"

@@ -3,12 +3,12 @@
 #include <gmock/gmock.h>
 
 #include "app/core/manager.h"
-#include "app/core/pref_store.h"
+#include "app/core/storage/pref_store.h"
 #include "app/online/account_control.h"
 #include "app/online/qorv_service_control.h"
 #include "app/online/services/shop_service.h"
-#include "platform/device/game_platform.h"
-#include "platform/device/player_authentication.h"
+#include "platform/device/sign_in/game_platform.h"
+#include "platform/device/sign_in/player_authentication.h"
 #include "tests/support/online_game.h"
 
 namespace PZ {

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/core/manager.h"
-#include "app/core/pref_store.h"
+#include "app/core/storage/pref_store.h"
 #include "app/game/currency_control.h"
 #include "app/game/server_config_control.h"
 #include "app/online/account_control.h"

@@ -1,7 +1,7 @@
 #include <QFile>
 
 #include "app/core/manager.h"
-#include "app/core/pref_store.h"
+#include "app/core/storage/pref_store.h"
 #include "app/services/haptic_control.h"
 #include "app/services/sound_control.h"
 #include "tests/support/offline_test.h"

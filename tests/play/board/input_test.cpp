@@ -1,7 +1,7 @@
 #include <QtMath>
 
+#include "app/core/content/table_control.h"
 #include "app/core/manager.h"
-#include "app/core/table_control.h"
 #include "tests/play/board/board_fixture.h"
 
 namespace PZ {

@@ -1,6 +1,7 @@
 #include "platform/engine/widgets/picture.h"
-#include "play/board/scene_components.h"
+#include "play/board/global_transform.h"
 #include "play/board/skins/plovik_skin_camera_director.h"
+#include "play/ui/widgets/toolkit/platform_switcher.h"
 #include "tests/play/board/board_fixture.h"
 
 namespace PZ {

@@ -9,7 +9,7 @@
 #include "app/services/sound_control.h"
 #include "platform/device/ads/house_card.h"
 #include "platform/engine/engine.h"
-#include "play/ui/widgets/setting_toggle.h"
+#include "play/ui/widgets/settings/setting_toggle.h"
 #include "protocol/schema/StagePlayService.pb.h"
 #include "tests/play/main_play_game.h"
 

@@ -5,8 +5,8 @@
 #include <gmock/gmock.h>
 
 #include "app/core/manager.h"
-#include "app/core/pref_store.h"
 #include "app/core/scene_control.h"
+#include "app/core/storage/pref_store.h"
 #include "app/game/server_config_control.h"
 #include "app/game/skin_control.h"
 #include "app/online/account_control.h"

@@ -4,7 +4,7 @@
 
 #include "app/core/manager.h"
 #include "app/core/scene_control.h"
-#include "play/scenes/ui_sandbox_scene.h"
+#include "play/ui/views/sandbox_view.h"
 #include "tests/support/game_driver.h"
 
 namespace PZ {

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "play/ui/widgets/currency_anim.h"
-#include "play/ui/widgets/player_currency.h"
+#include "play/ui/widgets/currency/currency_anim.h"
+#include "play/ui/widgets/currency/player_currency.h"
 #include "tests/app/game/offline_game.h"
 
 namespace PZ {
@@ -49,8 +49,8 @@ TEST_F(CurrencyWidgets, ACostIsRedWhileThePlayerCannotPayIt) {
 
 TEST_F(CurrencyWidgets, ARewardFillsTheSlotsOfWhatItHolds) {
   auto& reward = *game.Load<PZUIReward>(R"(PZUIReward {
-      items: [PZUIRewardItem { name: "TIKLO_PARTS"; target: parts }, PZUIRewardItem { name: "COIN" },
-              PZUIRewardItem { name: "COIN"; target: coins }]
+      items: [RewardRow { name: "TIKLO_PARTS"; target: parts }, RewardRow { name: "COIN" },
+              RewardRow { name: "COIN"; target: coins }]
       CurrencyAmount { id: parts }
       CurrencyAmount { id: coins }
   })");

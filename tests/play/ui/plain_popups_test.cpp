@@ -1,4 +1,4 @@
-#include "app/core/localization_control.h"
+#include "app/core/content/localization_control.h"
 #include "app/core/popup_control.h"
 #include "app/online/network_control.h"
 #include "tests/play/lobby_fixture.h"

@@ -4,7 +4,7 @@
 #include "backend/data/tables.h"
 #include "platform/engine/widgets/picture.h"
 #include "play/ui/popups/tiklo_roadmap_popup.h"
-#include "play/ui/widgets/progress_bars.h"
+#include "play/ui/widgets/progress/progress_bars.h"
 #include "tests/app/game/offline_game.h"
 
 namespace PZ {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "app/core/content/table_control.h"
 #include "app/core/manager.h"
 #include "app/core/popup_control.h"
-#include "app/core/table_control.h"
 #include "tests/play/main_play_game.h"
 
 namespace PZ {

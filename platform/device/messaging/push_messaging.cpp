@@ -1,4 +1,4 @@
-#include "platform/device/push_messaging.h"
+#include "platform/device/messaging/push_messaging.h"
 
 #include "platform/engine/log.h"
 

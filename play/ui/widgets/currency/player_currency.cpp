@@ -1,4 +1,4 @@
-#include "play/ui/widgets/player_currency.h"
+#include "play/ui/widgets/currency/player_currency.h"
 
 #include <algorithm>
 #include <cmath>

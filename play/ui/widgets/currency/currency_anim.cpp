@@ -1,9 +1,9 @@
-#include "play/ui/widgets/currency_anim.h"
+#include "play/ui/widgets/currency/currency_anim.h"
 
 #include <QRandomGenerator>
 #include <cmath>
 
-#include "play/ui/widgets/toolkit.h"
+#include "play/ui/widgets/toolkit/sound_player.h"
 
 namespace PZ {
 namespace {

@@ -45,7 +45,7 @@ class PZUICurrency : public PZUICurrencyIcon {
 };
 
 // A slot of a PZUIReward.
-class PZUIRewardItem : public QObject {
+class RewardRow : public QObject {
   Q_OBJECT
 
  public:
@@ -58,9 +58,9 @@ class PZUIReward : public PZUIComponent {
   Q_OBJECT
 
  public:
-  using Item = PZUIRewardItem;
+  using Item = RewardRow;
 
-  PZ_REFS(PZUIRewardItem, items)
+  PZ_REFS(RewardRow, items)
 
   void SetCurrencies(std::span<const PZCurrency> currencies);
 };

@@ -1,4 +1,4 @@
-#include "app/core/pref_store.h"
+#include "app/core/storage/pref_store.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,4 +1,4 @@
-#include "app/core/localization_control.h"
+#include "app/core/content/localization_control.h"
 
 #include <stdexcept>
 

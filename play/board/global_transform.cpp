@@ -1,6 +1,5 @@
-#include "play/board/scene_components.h"
+#include "play/board/global_transform.h"
 
-#include "platform/device/device.h"
 #include "platform/engine/widgets/raster_item.h"
 
 namespace PZ {
@@ -14,13 +13,6 @@ void PZGlobalTransform::OnCreate() {
   }
   const QPointF pivot = transformOriginPoint();
   setPosition(parentItem()->mapFromItem(world, position() + pivot) - pivot);
-}
-
-void PZPlatformSwitcher::OnCreate() {
-  const Platform platform = Device::Get().platform();
-  setVisible((showInEditor && platform == Platform::Desktop) ||
-             (showInAndroid && platform == Platform::Android) ||
-             (showInIos && platform == Platform::IPhone));
 }
 
 }  // namespace PZ

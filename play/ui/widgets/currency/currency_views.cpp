@@ -1,4 +1,4 @@
-#include "play/ui/widgets/currency_views.h"
+#include "play/ui/widgets/currency/currency_views.h"
 
 #include <algorithm>
 #include <cstdlib>

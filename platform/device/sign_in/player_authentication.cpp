@@ -1,4 +1,4 @@
-#include "platform/device/player_authentication.h"
+#include "platform/device/sign_in/player_authentication.h"
 
 #include <QCryptographicHash>
 #include <QRandomGenerator>

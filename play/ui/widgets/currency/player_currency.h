@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "platform/engine/widgets/values.h"
-#include "play/ui/widgets/currency_views.h"
+#include "play/ui/widgets/currency/currency_views.h"
 
 namespace PZ {
 

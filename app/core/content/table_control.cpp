@@ -1,4 +1,4 @@
-#include "app/core/table_control.h"
+#include "app/core/content/table_control.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,4 +1,4 @@
-#include "play/ui/widgets/setting_toggle.h"
+#include "play/ui/widgets/settings/setting_toggle.h"
 
 #include "app/core/manager.h"
 #include "app/services/haptic_control.h"

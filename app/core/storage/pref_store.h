@@ -3,7 +3,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "app/core/prefs.h"
+#include "app/core/storage/prefs.h"
 
 namespace plovik {
 class ConfigDto;

@@ -1,4 +1,4 @@
-#include "play/ui/widgets/switcher.h"
+#include "play/ui/widgets/toolkit/switcher.h"
 
 namespace PZ {
 

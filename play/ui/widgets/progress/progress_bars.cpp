@@ -1,4 +1,4 @@
-#include "play/ui/widgets/progress_bars.h"
+#include "play/ui/widgets/progress/progress_bars.h"
 
 #include <algorithm>
 #include <string>

@@ -1,8 +1,8 @@
-#include "play/ui/widgets/tiklo.h"
+#include "play/ui/widgets/progress/tiklo.h"
 
 #include <string>
 
-#include "app/core/localization_control.h"
+#include "app/core/content/localization_control.h"
 #include "app/core/manager.h"
 #include "play/ui/popups/tiklo_roadmap_popup.h"
 

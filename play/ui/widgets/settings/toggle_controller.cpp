@@ -1,4 +1,4 @@
-#include "play/ui/widgets/toggle_controller.h"
+#include "play/ui/widgets/settings/toggle_controller.h"
 
 #include "platform/engine/tween.h"
 

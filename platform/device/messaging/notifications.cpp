@@ -1,4 +1,4 @@
-#include "platform/device/notifications.h"
+#include "platform/device/messaging/notifications.h"
 
 #include "platform/engine/log.h"
 

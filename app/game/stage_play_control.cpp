@@ -62,8 +62,9 @@ std::shared_ptr<PZPuzzlePlayRecord> MakeRecord(const Plovik::StartMainPlayRep& r
     record->guidePuzzleHash =
         FindGuidePuzzleHash(reply.puzzle_guide_id(), reply.puzzle_guide_progress());
   }
-  if (reply.has_competition())
+  if (reply.has_competition()) {
     record->SetCompetitionContext(ToCompetitionContext(reply.competition()));
+  }
   record->SetHintContext(
       {record->puzzle.worldString, reply.received_hints(), reply.num_max_hints()});
   return record;

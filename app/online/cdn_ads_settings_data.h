@@ -55,6 +55,11 @@ struct PZCdnAdsSettingsData {
   const AdClass* GetAdClass() const;
   // A rule reads as off while the companion's level is below `minimumPlayerLevel`.
   std::optional<AdValue> GetAdValue(EKXAdsType placement) const;
+  // Nothing for a rule that is switched off, too.
+  std::optional<AdValue> GetAdValueIfOn(EKXAdsType placement) const {
+    const std::optional<AdValue> rule = GetAdValue(placement);
+    return rule && rule->isOn ? rule : std::nullopt;
+  }
 
   void TurnOffAllAds();
 

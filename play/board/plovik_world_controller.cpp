@@ -240,8 +240,7 @@ void PZPlovikWorldController::SetEquippedSkins(std::vector<PZSkin> skins) {
 }
 
 void PZPlovikWorldController::EquipSkinsAll(std::span<const PZSkin> skins) const {
-  auto* const avatar = GetComponentInChildren<PZPlovikSkinController>(FindPlayerSceneObject());
-  if (avatar) avatar->EquipSkinsAll(skins);
+  Dress(GetComponentInChildren<PZPlovikSkinController>(FindPlayerSceneObject()), skins);
 }
 
 }  // namespace PZ

@@ -36,8 +36,8 @@ void PZLobbyScene::Initialize(std::shared_ptr<PZSceneOpenArgs> /*args*/) {
       PZPrefStore::GetObject<PZSkinPref>().inventoryPopupOpenCounter == 0);
 
   OfferPlay();
-  ui_->SetSandboxButton([this] { OnClickSandboxButton(); });
-  ui_->SetPlovikSkinButton([this] { OnClickPlovikSkinButton(); });
+  ui_->SetSandboxButton(WhileAlive(this, &PZLobbyScene::OnClickSandboxButton));
+  ui_->SetPlovikSkinButton(WhileAlive(this, &PZLobbyScene::OnClickPlovikSkinButton));
   ui_->SetOptionButton(OnClickOptionButton);
 
   PZManager::ads().ShowBannerAd();
@@ -73,7 +73,7 @@ Routine PZLobbyScene::DoUpdate() {
 }
 
 void PZLobbyScene::OfferPlay() {
-  ui_->SetPlayButton([this] { OnClickPlayButton(); });
+  ui_->SetPlayButton(WhileAlive(this, &PZLobbyScene::OnClickPlayButton));
 }
 
 void PZLobbyScene::OnClickPlayButton() {

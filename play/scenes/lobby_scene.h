@@ -35,7 +35,7 @@ class PZLobbyScene : public PZScene {
   static void OnClickOptionButton();
   void OnEquippedSkinsChanged(const std::vector<PZSkin>& equippedSkins);
 
-  PZUILobbyScene* ui_ = nullptr;
+  QPointer<PZUILobbyScene> ui_;
 };
 
 }  // namespace PZ

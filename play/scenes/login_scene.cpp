@@ -122,7 +122,7 @@ void PZLoginScene::Connect() {
           PZManager::cdnConfig().StartToCheckUpdate();
           PZManager::scene().Load(EPZSceneType::Lobby);
         } else {
-          ui_->SetConnectButton([this] { Connect(); });
+          ui_->SetConnectButton(WhileAlive(this, &PZLoginScene::Connect));
         }
       }));
 }

@@ -29,7 +29,7 @@ class PZLoginScene : public PZScene {
   Routine DoFollowSignIn();
   void AskForTermsAgreement();
 
-  PZUILoginScene* ui_ = nullptr;
+  QPointer<PZUILoginScene> ui_;
 };
 
 }  // namespace PZ

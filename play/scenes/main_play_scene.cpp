@@ -12,6 +12,7 @@
 #include "app/game/skin_control.h"
 #include "app/game/stage_play_control.h"
 #include "app/game/tiklo_control.h"
+#include "app/online/cdn_config_control.h"
 #include "app/online/network_control.h"
 #include "app/online/services/stage_play_service.h"
 #include "app/services/ads_control.h"
@@ -50,7 +51,7 @@ StageSounds SoundsOf(Plovik::MainStageTypes stageType) {
 void ApplyToPlayer(const Plovik::EndMainPlayRep& reply) {
   if (reply.has_items_changed()) {
     PZManager::currency().SetToPlayer(reply.items_changed());
-    PZManager::skin().AddToPlayer(reply.items_changed().skins(), /*shouldClearBeforeAdd=*/false);
+    PZManager::skin().AddToPlayer(reply.items_changed());
   }
   if (PZTikloControl& tiklo = PZManager::tiklo(); reply.tiklo_level() != tiklo.level()) {
     tiklo.SetLevel(reply.tiklo_level());
@@ -225,7 +226,7 @@ void PZMainPlayScene::SetHintContext(const PZHintContext* hintContext) {
   if (PZManager::currency().CanAfford(cost)) {
     ui_->SetNextHintCost(cost);
     ui_->SetNextHintButton(UntilCleared(&PZMainPlayScene::OnClickNextHintButton));
-  } else if (IsHintAdOn()) {
+  } else if (PZManager::cdnConfig().AdsSettingsData.GetAdValueIfOn(EKXAdsType::IngameHint)) {
     ui_->SetNextHintCostWithAd();
     ui_->SetNextHintButton(UntilCleared(&PZMainPlayScene::OnClickNextHintWithAdButton));
   } else {
@@ -331,8 +332,15 @@ void PZMainPlayScene::EndMainPlayWithDelay() {
 
 Routine PZMainPlayScene::DoEndMainPlayWithDelay() {
   co_await Seconds(ui_->GetPlayResultDelaySeconds());
-  PZManager::network().stagePlayService()->EndMainPlay(
-      *playRecord_, WhileAlive(this, &PZMainPlayScene::OnEndMainPlay));
+  // The player keeps what the back end has granted even if the scene goes before the reply.
+  const auto onReply = [scene = QPointer(this)](const Plovik::EndMainPlayRep& reply) {
+    if (scene) {
+      scene->OnEndMainPlay(reply);
+    } else if (reply.result() == Plovik::RESULT_TYPES_SUCCEEDED) {
+      ApplyToPlayer(reply);
+    }
+  };
+  PZManager::network().stagePlayService()->EndMainPlay(*playRecord_, onReply);
 }
 
 void PZMainPlayScene::OnEndMainPlay(const Plovik::EndMainPlayRep& reply) {

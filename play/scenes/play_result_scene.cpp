@@ -35,11 +35,6 @@ namespace {
 // Claims the base coin.
 constexpr int kNoPocket = -1;
 
-std::optional<PZCdnAdsSettingsData::AdValue> RuleIfOn(EKXAdsType placement) {
-  const auto rule = PZManager::cdnConfig().AdsSettingsData.GetAdValue(placement);
-  return rule && rule->isOn ? rule : std::nullopt;
-}
-
 std::string PocketText(float multiple) {
   // Rounded here, since formatting would take a half to the even neighbour.
   std::string text = fmt::format("<size=48>x</size>{:.1f}", std::round(multiple * 10) / 10);
@@ -55,6 +50,12 @@ int HeldCoins() {
 std::optional<PZCurrency> AmountOf(const PZCurrencyTemplate* currency, int amount) {
   if (!currency) return std::nullopt;
   return PZCurrency{*currency, amount};
+}
+
+void ApplyToPlayer(const Plovik::ClaimMainPlayRouletteRewardRep& reply) {
+  if (!reply.has_items_changed()) return;
+  PZManager::currency().SetToPlayer(reply.items_changed());
+  PZManager::skin().AddToPlayer(reply.items_changed());
 }
 
 }  // namespace
@@ -102,8 +103,8 @@ void PZPlayResultScene::SetUpRoulette() {
   auto roulette = PZManager::serverConfig().config().GetRouletteById(playRecord_->rouletteId);
   if (roulette && roulette->Pockets.empty()) roulette = nullptr;
   const bool isSpecial = roulette && roulette->IsSpecial;
-  rouletteAdValue_ =
-      RuleIfOn(isSpecial ? EKXAdsType::ResultSpecialRoulette : EKXAdsType::ResultDefaultRoulette);
+  rouletteAdValue_ = PZManager::cdnConfig().AdsSettingsData.GetAdValueIfOn(
+      isSpecial ? EKXAdsType::ResultSpecialRoulette : EKXAdsType::ResultDefaultRoulette);
 
   ui_->SetSpecialRoulette(isSpecial);
   if (roulette) SetPockets(*roulette);
@@ -125,7 +126,7 @@ void PZPlayResultScene::SetUpRoulette() {
   } else {
     // With no advertisement to watch, the first pocket is a gift.
     ui_->SetSkipRouletteButton({});
-    Claim(0, false, false);
+    Claim(0, /*isJackpot=*/false, /*withAds=*/false);
   }
 }
 
@@ -199,14 +200,15 @@ void PZPlayResultScene::SkipRoulette() {
   ui_->SetRoulette(false);
   RemoveHandlers();
 
-  std::optional<AdValue> ad = RuleIfOn(EKXAdsType::ResultSkipRoulette);
+  std::optional<AdValue> ad =
+      PZManager::cdnConfig().AdsSettingsData.GetAdValueIfOn(EKXAdsType::ResultSkipRoulette);
   if (ad) {
     const auto counted = PZPrefStore::Update<PZAdsPref>([](PZAdsPref& pref) {
       pref.ingamePlayNextCounter = SaturatingAdd(pref.ingamePlayNextCounter, 1);
     });
     if (!ad->CheckCounter(counted.ingamePlayNextCounter)) ad.reset();
   }
-  ClaimAfter(ad, kNoPocket, false);
+  ClaimAfter(ad, kNoPocket, /*isJackpot=*/false);
 }
 
 void PZPlayResultScene::ConfirmSkipRoulette() {
@@ -227,15 +229,23 @@ void PZPlayResultScene::RemoveHandlers() {
 
 void PZPlayResultScene::ClaimAfter(const std::optional<AdValue>& ad, int pocketIndex,
                                    bool isJackpot) {
-  if (!ad) return Claim(pocketIndex, isJackpot, false);
-  const auto claim = [=, this](EPZAdsResult) { Claim(pocketIndex, isJackpot, true); };
+  if (!ad) return Claim(pocketIndex, isJackpot, /*withAds=*/false);
+  const auto claim = [=, this](EPZAdsResult) { Claim(pocketIndex, isJackpot, /*withAds=*/true); };
   PZManager::ads().ShowAds(ad->key, WhileAlive(this, claim));
 }
 
 void PZPlayResultScene::Claim(int pocketIndex, bool isJackpot, bool withAds) {
-  PZManager::network().stagePlayService()->ClaimMainPlayRouletteReward(
-      playRecord_, pocketIndex, isJackpot, withAds,
-      WhileAlive(this, &PZPlayResultScene::OnClaimMainPlayRouletteReward));
+  // The player keeps what the back end has granted even if the scene goes before the reply.
+  const auto onReply = [scene = QPointer(this)](const Plovik::ClaimMainPlayRouletteRewardRep& reply,
+                                                const auto& playRecord, bool wasJackpot) {
+    if (scene) {
+      scene->OnClaimMainPlayRouletteReward(reply, playRecord, wasJackpot);
+    } else if (reply.result() == Plovik::RESULT_TYPES_SUCCEEDED) {
+      ApplyToPlayer(reply);
+    }
+  };
+  PZManager::network().stagePlayService()->ClaimMainPlayRouletteReward(playRecord_, pocketIndex,
+                                                                       isJackpot, withAds, onReply);
 }
 
 void PZPlayResultScene::OnClaimMainPlayRouletteReward(
@@ -246,11 +256,12 @@ void PZPlayResultScene::OnClaimMainPlayRouletteReward(
   }
   if (isJackpot) PZManager::Haptic().Vibrate(EPZHaptic::Success);
 
+  const int coinsBefore = HeldCoins();
+  ApplyToPlayer(reply);
   if (reply.has_items_changed()) {
-    ReceiveCoins(reply.items_changed(), isJackpot);
-    const auto& skins = reply.items_changed().skins();
-    PZManager::skin().AddToPlayer(skins, false);
-    std::ranges::move(PZSkinExtensions::ToSkins(skins), std::back_inserter(playRecord->newSkins));
+    ShowClaimedCoins(SaturateToInt(static_cast<double>(HeldCoins()) - coinsBefore), isJackpot);
+    std::ranges::move(PZSkinExtensions::ToSkins(reply.items_changed().skins()),
+                      std::back_inserter(playRecord->newSkins));
   }
 
   for (const PZSkin& skin : playRecord->newSkins) {
@@ -262,10 +273,7 @@ void PZPlayResultScene::OnClaimMainPlayRouletteReward(
   StartMainPlay();
 }
 
-void PZPlayResultScene::ReceiveCoins(const Plovik::PlayerItemCollectionDto& items, bool isJackpot) {
-  const int before = HeldCoins();
-  PZManager::currency().SetToPlayer(items);
-  const int gain = SaturateToInt(static_cast<double>(HeldCoins()) - before);
+void PZPlayResultScene::ShowClaimedCoins(int gain, bool isJackpot) {
   ui_->SetClaimedCoin(AmountOf(PZManager::currency().GetCurrencyTemplate(kCoin), gain));
   ui_->PlayCoinAnim(isJackpot, gain);
 }

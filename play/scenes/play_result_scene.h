@@ -61,7 +61,7 @@ class PZPlayResultScene : public PZScene {
   void OnClaimMainPlayRouletteReward(const Plovik::ClaimMainPlayRouletteRewardRep& reply,
                                      const std::shared_ptr<PZPuzzlePlayRecord>& playRecord,
                                      bool isJackpot);
-  void ReceiveCoins(const Plovik::PlayerItemCollectionDto& items, bool isJackpot);
+  void ShowClaimedCoins(int gain, bool isJackpot);
 
   void StartMainPlay();
   Routine DoStartMainPlay();

@@ -16,6 +16,7 @@ int MapCount() { return static_cast<int>(PZManager::sandbox().mapAssets.size());
 void PZSandboxScene::OnCreate() {
   ui_ = GetUI<PZUISandboxScene>();
   worldController_ = FindObject<PZPlovikWorldController>();
+  if (!ui_) return;
   ui_->SetNextButton(WhileAlive(this, &PZSandboxScene::SetNextWorld));
   ui_->SetPreviousButton(WhileAlive(this, &PZSandboxScene::SetPreviousWorld));
   ui_->SetLobbyButton(OnClickLobbyButton);
@@ -31,7 +32,7 @@ void PZSandboxScene::OnDeactivate() {
 }
 
 void PZSandboxScene::SetWorldByMapIndex(int index) {
-  if (index < 0 || index >= MapCount()) return;
+  if (!ui_ || !worldController_ || index < 0 || index >= MapCount()) return;
   const PZSandboxConfig::MapAsset& map = PZManager::sandbox().mapAssets[index];
   ui_->SetMapTitle(map.name);
   worldController_->SetWorld(map.text);
@@ -48,6 +49,6 @@ void PZSandboxScene::OnWorldUpdated(const PZPlovikWorld& world) {
   if (world.IsGameEnded()) SetNextWorld();
 }
 
-void PZSandboxScene::OnClickLobbyButton() { PZManager::scene().Load(EPZSceneType::Lobby, nullptr); }
+void PZSandboxScene::OnClickLobbyButton() { PZManager::scene().Load(EPZSceneType::Lobby); }
 
 }  // namespace PZ

@@ -9,7 +9,6 @@ namespace PZ {
 // A game that has all its controls and stays on the start-up scene, without a back end.
 class OfflineTest : public testing::Test {
  protected:
-  OfflineTest() { game.options.config.sceneAttributes.erase(EPZSceneType::Startup); }
   void SetUp() override { game.StartUp(); }
 
   GameDriver game;

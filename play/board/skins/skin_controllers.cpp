@@ -54,4 +54,12 @@ PZSkinTemplatePreset* PZPlovikSkinController::FindSkinTemplatePreset(const PZSki
 
 QRectF PZPlovikSkinController::GetOuterBounds() { return BoxAround(DrawnBoxesOf(this)); }
 
+void Dress(PZSkinWearer* wearer, std::span<const PZSkin> skins) {
+  if (wearer) wearer->EquipSkinsAll(skins);
+}
+
+void Dress(const Refs<PZPlovikSkinController>& avatars, std::span<const PZSkin> skins) {
+  for (PZPlovikSkinController* avatar : avatars) Dress(avatar, skins);
+}
+
 }  // namespace PZ

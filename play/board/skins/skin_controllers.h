@@ -70,4 +70,8 @@ class PZIngameBackgroundSkinController : public PZSkinWearer {
   }
 };
 
+// Both pass over a wearer that the template left out.
+void Dress(PZSkinWearer* wearer, std::span<const PZSkin> skins);
+void Dress(const Refs<PZPlovikSkinController>& avatars, std::span<const PZSkin> skins);
+
 }  // namespace PZ

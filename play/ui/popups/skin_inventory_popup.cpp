@@ -18,8 +18,8 @@ void PZUIPlovikSkinInventoryPopup::Open() {
 }
 
 void PZUIPlovikSkinInventoryPopup::SetEquippedSkins(std::span<const PZSkin> skins) {
-  if (skinController) skinController->EquipSkinsAll(skins);
-  if (backgroundSkinController) backgroundSkinController->EquipSkinsAll(skins);
+  Dress(skinController, skins);
+  Dress(backgroundSkinController, skins);
 }
 
 void PZUIPlovikSkinInventoryPopup::SetInventoryItems(std::string_view partName) {

@@ -16,9 +16,7 @@ void ShowLevel(PZUITikloLevelUpItem* item, int level, bool isShown = true) {
 
 void PZUITikloLevelUpPopup::SetTikloLevelUp(int newLevel) {
   if (tiklo) tiklo->SetTiklo(newLevel);
-  if (myPlovikSkinController) {
-    myPlovikSkinController->EquipSkinsAll(PZManager::skin().GetEquippedSkins());
-  }
+  Dress(myPlovikSkinController, PZManager::skin().GetEquippedSkins());
   const bool hasNext = newLevel < PZManager::tiklo().GetMaxLevel();
   ShowLevel(nextLevelUpItem, newLevel + 1, hasNext);
   ShowLevel(currentLevelUpItem, newLevel);

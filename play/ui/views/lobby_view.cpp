@@ -8,7 +8,7 @@
 namespace PZ {
 
 void PZUILobbyScene::SetEquippedSkins(std::span<const PZSkin> skins) {
-  if (plovikSkinController) plovikSkinController->EquipSkinsAll(skins);
+  Dress(plovikSkinController, skins);
 }
 
 void PZUILobbyScene::SetPlayerCurrenciesText(std::span<const PZPlayerCurrency* const> currencies) {

@@ -18,10 +18,6 @@ const Row* FirstFor(const Refs<Row>& rows, Plovik::MainStageTypes stageType) {
   return nullptr;
 }
 
-void Dress(const Refs<PZPlovikSkinController>& pieces, const std::vector<PZSkin>& skins) {
-  for (PZPlovikSkinController* piece : Present(pieces)) piece->EquipSkinsAll(skins);
-}
-
 }  // namespace
 
 bool StageRow::IsFor(Plovik::MainStageTypes type) const {
@@ -76,15 +72,15 @@ void PZUIMainPlayScene::SetBackgroundColor(Plovik::MainStageTypes stageType) {
   if (backgroundImage && row) backgroundImage->SetColor(row->color);
 }
 
-void PZUIMainPlayScene::SetBackgroundSkin(const std::vector<PZSkin>& skins) {
-  if (ingameBackgroundSkinController) ingameBackgroundSkinController->EquipSkinsAll(skins);
+void PZUIMainPlayScene::SetBackgroundSkin(std::span<const PZSkin> skins) {
+  Dress(ingameBackgroundSkinController, skins);
 }
 
-void PZUIMainPlayScene::SetMyPlovikSkin(const std::vector<PZSkin>& skins) {
+void PZUIMainPlayScene::SetMyPlovikSkin(std::span<const PZSkin> skins) {
   Dress(myPlovikSkinControllers, skins);
 }
 
-void PZUIMainPlayScene::SetCompetitorPlovikSkin(const std::vector<PZSkin>& skins) {
+void PZUIMainPlayScene::SetCompetitorPlovikSkin(std::span<const PZSkin> skins) {
   Dress(competitorPlovikSkinControllers, skins);
 }
 
@@ -122,12 +118,8 @@ void PZUIMainPlayScene::SetNextHintCost(const std::optional<PZCurrency>& cost) {
 
 void PZUIMainPlayScene::SetNextHintCostWithAd() {
   SetNextHintCost(std::nullopt);
-  SetActive(nextHintCostWithAd, IsHintAdOn());
-}
-
-bool IsHintAdOn() {
-  const auto rule = PZManager::cdnConfig().AdsSettingsData.GetAdValue(EKXAdsType::IngameHint);
-  return rule && rule->isOn;
+  const auto rule = PZManager::cdnConfig().AdsSettingsData.GetAdValueIfOn(EKXAdsType::IngameHint);
+  SetActive(nextHintCostWithAd, rule.has_value());
 }
 
 }  // namespace PZ

@@ -2,8 +2,8 @@
 
 #include <QColor>
 #include <optional>
+#include <span>
 #include <string_view>
-#include <vector>
 
 #include "app/core/ui_component.h"
 #include "app/game/currency.h"
@@ -95,9 +95,9 @@ class PZUIMainPlayScene : public PZUIScene {
 
   // A type without a colour leaves the background as it is.
   void SetBackgroundColor(Plovik::MainStageTypes stageType);
-  void SetBackgroundSkin(const std::vector<PZSkin>& skins);
-  void SetMyPlovikSkin(const std::vector<PZSkin>& skins);
-  void SetCompetitorPlovikSkin(const std::vector<PZSkin>& skins);
+  void SetBackgroundSkin(std::span<const PZSkin> skins);
+  void SetMyPlovikSkin(std::span<const PZSkin> skins);
+  void SetCompetitorPlovikSkin(std::span<const PZSkin> skins);
 
   void SetTriggerToBodyRectAnimator(std::string_view name);
   void SetTriggerToWorldOverlayAnimator(std::string_view name);
@@ -122,8 +122,5 @@ class PZUIMainPlayScene : public PZUIScene {
  protected:
   void OnCreate() override { HideIntrosAll(); }
 };
-
-// Whether the advertising rules let the player watch an advertisement for a hint.
-bool IsHintAdOn();
 
 }  // namespace PZ

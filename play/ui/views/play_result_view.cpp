@@ -11,10 +11,6 @@ void SetAllActive(const Refs<QQuickItem>& items, bool active) {
   for (QQuickItem* item : items) SetActive(item, active);
 }
 
-void Dress(const Refs<PZPlovikSkinController>& controllers, const std::vector<PZSkin>& skins) {
-  for (PZPlovikSkinController* controller : Present(controllers)) controller->EquipSkinsAll(skins);
-}
-
 void SetWin(const Refs<Animator>& animators, bool isWin) {
   for (Animator* animator : animators) SetBool(animator, "isWin", isWin);
 }
@@ -24,7 +20,7 @@ void SetStepCount(Label* label, std::size_t stepCount) {
 }
 
 void ShowCoin(PZUICurrency* widget, const std::optional<PZCurrency>& coin) {
-  if (widget) widget->SetCurrency(coin, false);
+  if (widget) widget->SetCurrency(coin, /*isCost=*/false);
   SetActive(widget, coin.has_value());
 }
 
@@ -46,11 +42,11 @@ void PZUIPlayResultScene::SetPlayerWin(bool hasPlayerWon) {
   SetAllActive(playerWinDecorators, hasPlayerWon);
 }
 
-void PZUIPlayResultScene::SetMyPlovikSkin(const std::vector<PZSkin>& skins) {
+void PZUIPlayResultScene::SetMyPlovikSkin(std::span<const PZSkin> skins) {
   Dress(myPlovikSkinControllers, skins);
 }
 
-void PZUIPlayResultScene::SetCompetitorPlovikSkin(const std::vector<PZSkin>& skins) {
+void PZUIPlayResultScene::SetCompetitorPlovikSkin(std::span<const PZSkin> skins) {
   Dress(competitorPlovikSkinControllers, skins);
 }
 

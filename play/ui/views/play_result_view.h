@@ -4,7 +4,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "app/core/ui_component.h"
 #include "play/board/skins/plovik_skin_camera_director.h"
@@ -68,8 +67,8 @@ class PZUIPlayResultScene : public PZUIScene {
 
   void SetSummary(Plovik::MainStageTypes stageType);
   void SetPlayerWin(bool hasPlayerWon);
-  void SetMyPlovikSkin(const std::vector<PZSkin>& skins);
-  void SetCompetitorPlovikSkin(const std::vector<PZSkin>& skins);
+  void SetMyPlovikSkin(std::span<const PZSkin> skins);
+  void SetCompetitorPlovikSkin(std::span<const PZSkin> skins);
   void SetMyPlovikAnimators(bool isWin);
   void SetCompetitorPlovikAnimators(bool isWin);
   void SetMyRecord(std::string_view nickname, std::size_t stepCount);

@@ -4,7 +4,7 @@
 
 #include "app/game/stage_play_control.h"
 #include "app/game/tiklo_control.h"
-#include "tests/app/game/offline_game.h"
+#include "tests/support/small_tables_test.h"
 
 namespace PZ {
 namespace {
@@ -63,7 +63,7 @@ TEST(Income, PaysWholePeriodsUpToTheMaximum) {
   }
 }
 
-class Currencies : public OfflineGame {
+class Currencies : public SmallTablesTest {
  protected:
   static PZCurrencyControl& currency() { return PZManager::currency(); }
 

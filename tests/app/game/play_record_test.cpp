@@ -5,7 +5,7 @@
 #include "app/game/puzzle_play_record.h"
 #include "app/game/tiklo_control.h"
 #include "protocol/messages/message.h"
-#include "tests/app/game/offline_game.h"
+#include "tests/support/small_tables_test.h"
 
 namespace PZ {
 namespace {
@@ -44,7 +44,7 @@ TEST(Hints, TheMarkerShowsOnlyOnTheHintedWay) {
   EXPECT_TRUE(hints.isMaxHint());
 }
 
-class PlayRecord : public OfflineGame {
+class PlayRecord : public SmallTablesTest {
  protected:
   static PZPuzzlePlayRecord OnStage(int stageTemplateId) {
     return {77, stageTemplateId, Plovik::MAIN_STAGE_TYPES_NORMAL,

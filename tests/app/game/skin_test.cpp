@@ -2,7 +2,7 @@
 
 #include "app/game/skin_control.h"
 #include "protocol/services/character_management_service.h"
-#include "tests/app/game/scripted_game.h"
+#include "tests/app/game/scripted_server_test.h"
 
 namespace PZ {
 namespace {
@@ -37,10 +37,10 @@ struct Wardrobe : CharacterManagementService::CharacterManagementServiceBase {
   std::vector<std::string> requests;
 };
 
-class Skins : public ScriptedGame<CharacterManagementService, Wardrobe> {
+class Skins : public ScriptedServerTest<CharacterManagementService, Wardrobe> {
  protected:
   void SetUp() override {
-    ScriptedGame::SetUp();
+    ScriptedServerTest::SetUp();
     skins().SetToPlayer(Text<Plovik::PlayerItemCollectionDto>(R"(
       skins { id: 7 template_id: 12 skin_part_template_id: 1 is_equipped: true }
       skins { id: 3 template_id: 11 skin_part_template_id: 1 is_equipped: true })"));

@@ -6,7 +6,7 @@
 #include "app/game/stage_play_control.h"
 #include "app/online/services/stage_play_service.h"
 #include "protocol/services/stage_play_service.h"
-#include "tests/app/game/scripted_game.h"
+#include "tests/app/game/scripted_server_test.h"
 #include "tests/support/online_game.h"
 
 namespace PZ {
@@ -55,7 +55,7 @@ struct RecordKeeper : PZScene {
   std::shared_ptr<PZPuzzlePlayRecord> record;
 };
 
-class StagePlay : public ScriptedGame<StagePlayService, Stages> {
+class StagePlay : public ScriptedServerTest<StagePlayService, Stages> {
  protected:
   StagePlay() { RecordKeeper::Install(game); }
 

@@ -1,10 +1,10 @@
 #include "platform/device/device.h"
-#include "tests/app/game/offline_game.h"
+#include "tests/support/small_tables_test.h"
 
 namespace PZ {
 namespace {
 
-using StoredTables = OfflineGame;
+using StoredTables = SmallTablesTest;
 
 TEST_F(StoredTables, AreThereAgainAfterARestart) {
   EXPECT_TRUE(Device::Get()

@@ -2,7 +2,7 @@
 
 #include "app/game/tables/config_manager.h"
 #include "app/game/tables/dto_extensions.h"
-#include "tests/app/game/small_tables.h"
+#include "tests/support/small_tables.h"
 
 namespace PZ {
 namespace {

@@ -2,12 +2,12 @@
 
 #include "app/core/ui_popup.h"
 #include "app/game/tiklo_control.h"
-#include "tests/app/game/offline_game.h"
+#include "tests/support/small_tables_test.h"
 
 namespace PZ {
 namespace {
 
-using Companion = OfflineGame;
+using Companion = SmallTablesTest;
 
 TEST_F(Companion, TheChainWaitsForOneLevelUpPopup) {
   PZTikloControl& tiklo = PZManager::tiklo();

@@ -8,7 +8,7 @@
 #include "app/services/sound_control.h"
 #include "platform/device/ads/house_card.h"
 #include "platform/device/ads/house_placement_ad_network.h"
-#include "tests/app/game/offline_game.h"
+#include "tests/support/small_tables_test.h"
 
 namespace PZ {
 namespace {
@@ -22,10 +22,10 @@ constexpr EKXAdsType kInterstitial = EKXAdsType::ResultSkipRoulette;
 constexpr EKXAdsType kOff = EKXAdsType::ResultDefaultRoulette;
 constexpr std::string_view kSlogan = "Slide. Think. Shine.";
 
-class Ads : public OfflineGame {
+class Ads : public SmallTablesTest {
  protected:
   void SetUp() override {
-    OfflineGame::SetUp();
+    SmallTablesTest::SetUp();
     Allow();
   }
 

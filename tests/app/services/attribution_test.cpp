@@ -2,14 +2,14 @@
 
 #include "app/services/adjust_control.h"
 #include "platform/device/ads/ad_network.h"
-#include "tests/app/game/offline_game.h"
+#include "tests/support/small_tables_test.h"
 
 namespace PZ {
 namespace {
 
 using testing::ElementsAre;
 
-class Attribution : public OfflineGame {
+class Attribution : public SmallTablesTest {
  protected:
   static const LocalAttributionClient& SendEverything() {
     PZAdjustControl& adjust = PZManager::adjust();

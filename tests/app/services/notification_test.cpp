@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/services/notification_control.h"
-#include "tests/app/game/offline_game.h"
+#include "tests/support/small_tables_test.h"
 
 namespace PZ {
 namespace {
@@ -9,7 +9,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class Notifications : public OfflineGame {
+class Notifications : public SmallTablesTest {
  protected:
   // Each as "hour title".
   static std::vector<std::string> Scheduled() {

@@ -3,7 +3,7 @@
 #include "platform/engine/game_window.h"
 #include "play/board/plovik_event_player.h"
 #include "play/board/world_camera_director.h"
-#include "tests/play/board/board_fixture.h"
+#include "tests/play/board/board_test.h"
 
 namespace PZ {
 namespace {

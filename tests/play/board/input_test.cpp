@@ -2,7 +2,7 @@
 
 #include "app/core/content/table_control.h"
 #include "app/core/manager.h"
-#include "tests/play/board/board_fixture.h"
+#include "tests/play/board/board_test.h"
 
 namespace PZ {
 namespace {

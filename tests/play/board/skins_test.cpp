@@ -2,7 +2,7 @@
 #include "play/board/global_transform.h"
 #include "play/board/skins/plovik_skin_camera_director.h"
 #include "play/ui/widgets/toolkit/platform_switcher.h"
-#include "tests/play/board/board_fixture.h"
+#include "tests/play/board/board_test.h"
 
 namespace PZ {
 namespace {

@@ -2,14 +2,14 @@
 
 #include "play/ui/widgets/currency/currency_anim.h"
 #include "play/ui/widgets/currency/player_currency.h"
-#include "tests/app/game/offline_game.h"
+#include "tests/support/small_tables_test.h"
 
 namespace PZ {
 namespace {
 
 using namespace std::chrono_literals;
 
-class CurrencyWidgets : public OfflineGame {
+class CurrencyWidgets : public SmallTablesTest {
  protected:
   static PZCurrency Coins(int amount) {
     return {*PZManager::currency().GetCurrencyTemplate(1), amount};
@@ -138,10 +138,10 @@ TEST_F(CurrencyWidgets, ABarDescribesItsShareOfTheGoal) {
 }
 
 // With the default timing: a second's delay, 0.4 s of burst, 0.7 s of flight.
-class CurrencyFlight : public OfflineGame {
+class CurrencyFlight : public SmallTablesTest {
  protected:
   void SetUp() override {
-    OfflineGame::SetUp();
+    SmallTablesTest::SetUp();
     flight = game.Load<PZUICurrencyAnim>(R"(PZUICurrencyAnim {
         id: flight
         source: Item { parent: flight.parent; x: 100; y: 1000 }

@@ -5,7 +5,7 @@
 #include "platform/engine/widgets/picture.h"
 #include "play/ui/popups/tiklo_roadmap_popup.h"
 #include "play/ui/widgets/progress/progress_bars.h"
-#include "tests/app/game/offline_game.h"
+#include "tests/support/small_tables_test.h"
 
 namespace PZ {
 namespace {
@@ -14,10 +14,10 @@ using testing::ElementsAre;
 using testing::StartsWith;
 
 // With the shipped tables: 20 levels, and a treasure box for 5 clears.
-class Progress : public OfflineGame {
+class Progress : public SmallTablesTest {
  protected:
   void SetUp() override {
-    OfflineGame::SetUp();
+    SmallTablesTest::SetUp();
     PZManager::serverConfig().UpdateConfig(Plovik::Backend::Tables().config());
   }
 
@@ -115,8 +115,9 @@ TEST_F(Progress, CompanionShowsTheHighestModelReached) {
     tiklo->SetTiklo(level);
     game.Step();
     std::string shown;
-    for (auto* item : tiklo->tikloPlaceHolder->childItems())
+    for (auto* item : tiklo->tikloPlaceHolder->childItems()) {
       shown += item->objectName().toStdString();
+    }
     EXPECT_EQ(shown, model) << level;
   }
 }

@@ -2,17 +2,17 @@
 
 #include <gmock/gmock.h>
 
-#include "tests/support/game_driver.h"
+#include "tests/support/offline_test.h"
 
 namespace PZ {
 namespace {
 
 using testing::ElementsAre;
 
-class Roulette : public testing::Test {
+class Roulette : public OfflineTest {
  protected:
   void SetUp() override {
-    game.StartUp();
+    OfflineTest::SetUp();
     roulette = game.Load<PZUIRoulette>("RouletteStrip { width: 1000; travelSeconds: 1 }");
     roulette->SetIndexChangedAction([this](int index) { announced.push_back(index); });
   }
@@ -25,7 +25,6 @@ class Roulette : public testing::Test {
     return marked;
   }
 
-  GameDriver game;
   PZUIRoulette* roulette = nullptr;
   std::vector<int> announced;
 };

@@ -47,8 +47,9 @@ Routine PZUICurrencyAnim::DoPlay(int count) {
 Routine PZUICurrencyAnim::DoFly(QPointer<QQuickItem> copy) {
   const QPointF burst{Between(minRange.x(), maxRange.x()), -Between(minRange.y(), maxRange.y())};
   co_await TweenPosition(copy, copy->position() + burst, moveDurationA, moveEaseTypeA);
-  if (destination)
+  if (destination) {
     co_await TweenPosition(copy, MiddleOf(destination), moveDurationB, moveEaseTypeB);
+  }
   co_await TweenProperty(copy, "scale", 0.0, scaleDuration, scaleEaseType);
   Destroy(copy);
 }

@@ -31,7 +31,7 @@ void PZUIReward::SetCurrencies(std::span<const PZCurrency> currencies) {
     if (!item->target) continue;
     const auto currency =
         std::ranges::find(currencies, item->name.toStdString(), &PZCurrency::name);
-    if (currency != currencies.end()) item->target->SetCurrency(*currency, false);
+    if (currency != currencies.end()) item->target->SetCurrency(*currency, /*isCost=*/false);
     SetActive(item->target, currency != currencies.end());
   }
 }

@@ -47,8 +47,9 @@ void PZUIHolding::Refresh() {
 }
 
 void PZUIHolding::Follow() {
-  if (playerCurrency_)
+  if (playerCurrency_) {
     playerCurrency_->onAmountChanged.Subscribe(this, [this](int, int) { Refresh(); });
+  }
 }
 
 void PZUIHolding::Unfollow() {

@@ -6,21 +6,21 @@
 #include "app/online/network_control.h"
 #include "backend/https/https_server.h"
 #include "protocol/schema/AuthService.pb.h"
-#include "tests/app/game/offline_game.h"
+#include "tests/support/small_tables_test.h"
 
 namespace PZ {
 
 // The game with the small tables, signed in to a server on loopback that has one service: `Server`,
 // a subclass of the server base of `Service`.
 template <class Service, class Server>
-class ScriptedGame : public OfflineGame {
+class ScriptedServerTest : public SmallTablesTest {
  protected:
   void SetUp() override {
     dispatcher_.AddService(Service::BindService(server));
     https_.Mount(dispatcher_);
     https_.Start();
     game.options.deployment.caFile = certificate_.certificateFile;
-    OfflineGame::SetUp();
+    SmallTablesTest::SetUp();
 
     PZCdnConfigData& addresses = PZManager::cdnConfig().ConfigData;
     addresses.gameServerAddress = addresses.authServerAddress = https_.address();

@@ -1,27 +1,23 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include "app/core/manager.h"
 #include "app/game/currency_control.h"
 #include "app/game/server_config_control.h"
-#include "tests/app/game/small_tables.h"
-#include "tests/support/game_driver.h"
+#include "tests/support/offline_test.h"
+#include "tests/support/small_tables.h"
 
 namespace PZ {
 
-// The game with every control and the small tables, kept on the start-up scene: it signs in
-// nowhere.
-class OfflineGame : public testing::Test {
+// The offline game with the small tables.
+class SmallTablesTest : public OfflineTest {
  protected:
   void SetUp() override {
-    game.options.config.sceneAttributes.erase(EPZSceneType::Startup);
     Restart();
     PZManager::serverConfig().UpdateConfig(SmallTables());
   }
 
   void Restart() {
-    game.StartUp();
+    OfflineTest::SetUp();
     game.Step(2);
   }
 
@@ -34,8 +30,6 @@ class OfflineGame : public testing::Test {
     item.set_max_value(maxAmount);
     PZManager::currency().SetToPlayer(items);
   }
-
-  GameDriver game;
 };
 
 }  // namespace PZ

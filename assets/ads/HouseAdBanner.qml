@@ -31,7 +31,7 @@ Item {
         }
         Caption {
             width: Math.min(implicitWidth, banner.width - 130)
-            key: "HouseAdSlogan"
+            key: "Tagline"
             size: 28
             bold: false
         }

@@ -26,14 +26,13 @@ HouseCard {
                 SequentialAnimation {
                     PauseAnimation { duration: 400 }
                     NumberAnimation { target: hero; property: "column"; to: 4; duration: 600; easing.type: Easing.InQuad }
-                    PropertyAction { target: face; property: "source"; value: "faces/happy" }
+                    PropertyAction { target: hero; property: "face"; value: "happy" }
                     NumberAnimation { target: hero; property: "squash"; from: 0.3; to: 0; duration: 450; easing.type: Easing.OutElastic }
                 }
             }
         }
     }
 
-    component Layer: Picture { anchors.fill: parent }
     component Cell: Picture {
         property real column
 
@@ -61,7 +60,7 @@ HouseCard {
         }
     }
 
-    Layer { source: "scenery/night" }
+    Picture { anchors.fill: parent; source: "scenery/night" }
 
     Pill {
         x: Theme.margin
@@ -77,16 +76,11 @@ HouseCard {
             color: Theme.gold
         }
     }
-    Label {
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 300
-        text: "Plovik"
-        size: 230
-    }
+    Wordmark { y: 300; size: 230 }
     Caption {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 580
-        key: "HouseAdSlogan"
+        key: "Tagline"
         size: Theme.buttonText
     }
 
@@ -122,25 +116,20 @@ HouseCard {
             Cell { column: 4; source: "pieces/target_ring" }
             Cell { column: 4; source: "pieces/target_flag"; visible: hero.column < 3.7 }
 
-            Item {
+            Avatar {
                 id: hero
 
                 property real column: 0
                 property real squash: 0
 
                 x: (column + 0.5) * card.cell - width / 2
-                y: 0.95 * card.cell - height * 240 / 256
+                y: 0.95 * card.cell - footY
                 width: 1.5 * card.cell
-                height: width
                 transform: Scale {
                     origin { x: hero.width / 2; y: hero.height }
                     xScale: 1 - hero.squash
                     yScale: 1 + hero.squash / 2
                 }
-
-                Layer { source: "bodies/coral" }
-                Layer { id: face; source: "faces/open" }
-                Layer { source: "heads/bobble_hat" }
             }
         }
     }

@@ -2,14 +2,12 @@ import QtQuick
 import Plovik
 
 // A large glyph on a pale disc, which says what a popup is about.
-Plate {
+Disc {
     property string icon
 
     anchors.horizontalCenter: parent.horizontalCenter
     visible: icon !== ""
     width: 200
-    height: width
-    radius: width / 2
     color: Theme.ice
 
     Icon {

@@ -11,16 +11,15 @@ Button {
     property real iconSize: 72
     property alias key: caption.key
     property alias textSize: caption.size
-    property string sound: "BaseClick"
+    property alias sound: click.effect
     readonly property alias label: caption
     readonly property color inkColor: interactable ? Theme.inkOn(color) : Theme.softInk
 
     width: 420
     height: 140
-    onClicked: sounds.playEffect(sound)
 
     data: [
-        PZUISoundPlayer { id: sounds },
+        ClickSound { id: click },
         Slab {
             id: slab
             anchors.fill: parent

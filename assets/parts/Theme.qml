@@ -12,6 +12,7 @@ QtObject {
     readonly property color slate: "#5566A8"
     readonly property color coral: "#FF7A59"
     readonly property color gold: "#FFC93C"
+    readonly property color cream: "#FFF4D1"
     readonly property color green: "#27C186"
     readonly property color mint: "#6FF0D0"
     readonly property color violet: "#7B4DEB"

@@ -49,7 +49,7 @@ PZUIDailyPlayRewardPopup {
                     NumberAnimation { to: 0; duration: 600; easing.type: Easing.OutElastic }
                 }
             }
-            Button { id: open; anchors.fill: parent; onClicked: sounds.playEffect("BaseClick") }
+            Button { id: open; anchors.fill: parent; ClickSound {} }
             Row {
                 id: prizes
                 anchors.centerIn: parent

@@ -67,9 +67,8 @@ PZUIOptionPopup {
                 width: deletionFace.width + 16
                 height: Theme.touchTarget
                 opacity: pressed ? 0.6 : 1
-                onClicked: sounds.playEffect("BaseClick")
 
-                PZUISoundPlayer { id: sounds }
+                ClickSound {}
                 Row {
                     id: deletionFace
                     anchors.centerIn: parent

@@ -12,30 +12,14 @@ PZUIPlovikSkinInventoryPopup {
     inventoryItemTemplate: SkinCell {}
 
     // A part's name over the count of its skins.
-    component Tab: Toggle {
+    component PartTab: Tab {
         id: tab
 
         property string partName
-        property alias key: title.key
-        readonly property SkinTabRow row: SkinTabRow { partName: tab.partName; toggle: tab; amountTmpText: amount }
-        readonly property color inkColor: Theme.inkOn(face.color)
+        readonly property SkinTabRow row: SkinTabRow { partName: tab.partName; toggle: tab; amountTmpText: tab.note }
 
         width: (parent.width - 2 * parent.spacing) / 3
-        height: 136
-        onClicked: sounds.playEffect("ShortClick")
-
-        PZUISoundPlayer { id: sounds }
-        Slab {
-            id: face
-            anchors.fill: parent
-            radius: 36
-            depth: 12
-            color: tab.isOn ? Theme.slate : Theme.ice
-            sunk: tab.isOn || tab.pressed ? 0.7 : 0
-
-            Caption { id: title; x: 16; y: 12; width: parent.width - 32; size: 46; color: tab.inkColor }
-            Label { id: amount; x: 16; y: 72; width: parent.width - 32; size: Theme.smallText; color: tab.inkColor }
-        }
+        group: tabs
     }
 
     ToggleGroup { id: tabs }
@@ -76,9 +60,9 @@ PZUIPlovikSkinInventoryPopup {
             width: parent.width
             spacing: 24
 
-            Tab { id: heads; group: tabs; partName: "PLOVIK_HEAD"; key: "SkinTabHeads"; isOn: true }
-            Tab { id: bodies; group: tabs; partName: "PLOVIK_BODY"; key: "SkinTabBodies" }
-            Tab { id: backgrounds; group: tabs; partName: "INGAME_BACKGROUND"; key: "SkinTabBackgrounds" }
+            PartTab { id: heads; partName: "PLOVIK_HEAD"; key: "SkinTabHeads"; isOn: true }
+            PartTab { id: bodies; partName: "PLOVIK_BODY"; key: "SkinTabBodies" }
+            PartTab { id: backgrounds; partName: "INGAME_BACKGROUND"; key: "SkinTabBackgrounds" }
         }
         Flickable {
             width: parent.width

@@ -3,28 +3,7 @@ import Plovik
 
 PZUIReplayPopup {
     // Chooses whose solution is shown.
-    component SolutionTab: Toggle {
-        id: tab
-
-        property alias key: name.key
-        readonly property alias label: name
-
-        width: (parent.width - parent.spacing) / 2
-        height: Theme.touchTarget
-        onClicked: sounds.playEffect("ShortClick")
-
-        PZUISoundPlayer { id: sounds }
-        Plate {
-            anchors.fill: parent
-            radius: Theme.radius
-            color: tab.isOn ? Theme.slate : Theme.ice
-        }
-        Caption {
-            id: name
-            anchors { fill: parent; leftMargin: 24; rightMargin: 24 }
-            color: tab.isOn ? Theme.snow : Theme.ink
-        }
-    }
+    component SolutionTab: Tab { width: (parent.width - parent.spacing) / 2 }
     component TransportButton: PushButton {
         anchors { right: parent.right; verticalCenter: parent.verticalCenter }
         width: 400
@@ -35,7 +14,7 @@ PZUIReplayPopup {
     closeButtons: [frame.closeButton]
     stepCountTmpText: moves
     myRecordToggle: own
-    competitorRecordTmpText: rival.label
+    competitorRecordTmpText: rival.title
     competitorRecordToggle: rival
     playButton: play
     rewindButton: rewind

@@ -16,9 +16,8 @@ PZUITermsAgreementPopup {
 
         width: parent.width
         height: 140
-        onClicked: sounds.playEffect("OptionToggle")
 
-        PZUISoundPlayer { id: sounds }
+        ClickSound { effect: "OptionToggle" }
         Plate {
             anchors.fill: parent
             radius: 36

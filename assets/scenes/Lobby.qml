@@ -7,10 +7,7 @@ PZUILobbyScene {
     playerCurrenciesTmpText: holdings
     tiklo: companion
     tikloLevelCollection: pieces
-    plovikSkinButtonRectAnimator: Animator {
-        id: skinCall
-        property bool isEmphasized
-    }
+    plovikSkinButtonRectAnimator: skins.emphasis
     playButton: play
     sandboxButton: sandbox
     plovikSkinButton: skins
@@ -25,43 +22,19 @@ PZUILobbyScene {
 
     CurrencyBar { x: 170; y: 1300; initialCurrencyName: "TIKLO_PARTS" }
     CurrencyBar { x: 170; y: 1382; initialCurrencyName: "CLEAR_DATA"; color: Theme.gold }
-    PieceCollection { id: pieces; x: Theme.margin; y: 1484 }
+    PieceCollection { id: pieces; x: Theme.margin; y: 1484; scale: roadmap.pressed ? 0.97 : 1 }
+    Button {
+        id: roadmap
+        anchors { fill: pieces; topMargin: -14; bottomMargin: -14 }
 
-    IconButton {
+        ClickSound { effect: "ShortClick" }
+    }
+
+    SkinButton {
         id: skins
         x: Theme.margin
         anchors.verticalCenter: play.verticalCenter
         width: 160
-        sound: "CostumeClick"
-
-        Item {
-            anchors { fill: parent; margins: 10 }
-
-            Repeater {
-                model: ["bodies/penguin", "faces/open", "heads/crown"]
-                Picture { anchors.fill: parent; source: modelData }
-            }
-            SequentialAnimation on rotation {
-                running: skinCall.isEmphasized
-                loops: Animation.Infinite
-                alwaysRunToEnd: true
-
-                PauseAnimation { duration: 1800 }
-                NumberAnimation { to: -16; duration: 90 }
-                NumberAnimation { to: 0; duration: 600; easing.type: Easing.OutElastic }
-            }
-        }
-        Plate {
-            x: parent.width - 44
-            y: -20
-            width: 64
-            height: width
-            radius: width / 2
-            visible: skinCall.isEmphasized
-            color: Theme.red
-
-            Label { anchors.centerIn: parent; text: "!"; size: 46 }
-        }
     }
     PushButton {
         id: play
@@ -82,7 +55,7 @@ PZUILobbyScene {
         icon: "settings"
     }
 
-    StatusBar { x: Theme.margin - 10; y: 48 }
+    StatusBar { x: Theme.margin - 10; y: 48; secondRoadMapButton: roadmap }
     CurrencyPill { x: parent.width - Theme.margin - width; y: 62; showsTimer: true }
     IconButton {
         id: sandbox

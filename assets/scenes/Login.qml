@@ -7,48 +7,20 @@ PZUILoginScene {
     versionText: version.uiText
     connectButton: connect
     plovikAnimator: Animator {
-        Trigger {
-            name: "open"
-            SequentialAnimation {
-                PropertyAction { target: face; property: "source"; value: "faces/happy" }
-                NumberAnimation { target: squash; property: "yScale"; to: 0.84; duration: 110 }
-                ParallelAnimation {
-                    NumberAnimation { target: squash; property: "yScale"; to: 1.06; duration: 120 }
-                    NumberAnimation { target: hop; property: "y"; to: -150; duration: 240; easing.type: Easing.OutQuad }
-                }
-                NumberAnimation { target: hop; property: "y"; to: 0; duration: 220; easing.type: Easing.InQuad }
-                NumberAnimation { target: squash; property: "yScale"; to: 0.88; duration: 70 }
-                NumberAnimation { target: squash; property: "yScale"; to: 1; duration: 260; easing.type: Easing.OutBack }
-                PropertyAction { target: face; property: "source"; value: "faces/open" }
-            }
-        }
+        Trigger { name: "open"; onFired: player.isAwake = true }
     }
 
     Picture { anchors.fill: parent; source: "scenery/night" }
     Wordmark { id: title; y: 330; size: 230 }
     Caption {
         anchors { top: title.bottom; horizontalCenter: parent.horizontalCenter }
-        key: "LoginTagline"
+        key: "Tagline"
         size: Theme.bodyText
         color: Theme.ice
     }
 
     Picture { x: 60; y: 1170; width: 960; height: 360; source: "scenery/ice_floe" }
-    Picture { x: 340; y: 1116; width: 400; height: width; source: "pieces/shadow"; scale: 1 + hop.y / 500 }
-    Item {
-        x: 240
-        y: 758
-        width: 600
-        height: width
-        transform: [
-            Scale { id: squash; origin.x: 300; origin.y: 562; xScale: 2 - yScale },
-            Translate { id: hop }
-        ]
-
-        Picture { anchors.fill: parent; source: "bodies/coral" }
-        Picture { id: face; anchors.fill: parent; source: "faces/blink" }
-        Picture { anchors.fill: parent; source: "heads/bobble_hat" }
-    }
+    IdleAvatar { id: player; x: 240; y: 758; width: 600; isAwake: false }
 
     PushButton {
         id: connect

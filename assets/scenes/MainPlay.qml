@@ -49,7 +49,7 @@ PZUIMainPlayScene {
     numHintsTmpText: buttons.hint.count
     nextHintCost: buttons.hint.cost
     nextHintCostWithAd: buttons.hint.adMark
-    plovikSkinButtonRectAnimator: buttons.skinsEmphasis
+    plovikSkinButtonRectAnimator: buttons.skins.emphasis
     nextHintButton: buttons.hint
     undoButton: buttons.undo
     resetButton: buttons.reset

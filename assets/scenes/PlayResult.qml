@@ -23,7 +23,7 @@ PZUIPlayResultScene {
     bossSummaryRect: bossSummary
     competitionSummaryRect: competition
     decisionTmpText: decision.label
-    playerWinDecorators: [winBurst, decision, winConfetti]
+    playerWinDecorators: [winRays, decision, winConfetti]
 
     tikloPartsAnim: partsFlight
     coinAnim: coinFlight
@@ -48,7 +48,7 @@ PZUIPlayResultScene {
     replayButton: replay
     skipRouletteButton: skip
 
-    component Burst: Picture { y: 600 - height / 2; width: 860; height: width; source: "scenery/burst" }
+    component Rays: Picture { y: 600 - height / 2; width: 860; height: width; source: "scenery/burst" }
 
     Picture { anchors.fill: parent; source: "scenery/result" }
 
@@ -56,7 +56,7 @@ PZUIPlayResultScene {
         id: defaultSummary
         width: parent.width
 
-        Burst { x: (parent.width - width) / 2 }
+        Rays { x: (parent.width - width) / 2 }
         Headline { key: "ResultClear"; emblem: "icons/items/star" }
     }
     Item {
@@ -64,7 +64,7 @@ PZUIPlayResultScene {
         width: parent.width
         visible: false
 
-        Burst { x: (parent.width - width) / 2; tint: Theme.gold }
+        Rays { x: (parent.width - width) / 2; tint: Theme.gold }
         Headline { key: "ResultBossClear"; size: 92; emblem: "icons/items/boss_badge" }
         Confetti { x: parent.width / 2; y: 460 }
     }
@@ -73,7 +73,7 @@ PZUIPlayResultScene {
         width: parent.width
         visible: false
 
-        Burst { id: winBurst; x: me.x - width / 2; visible: false }
+        Rays { id: winRays; x: me.x - width / 2; visible: false }
         Headline { id: decision; visible: false; emblem: "icons/items/crown" }
         Headline { visible: !decision.visible; y: 172; key: "ResultClear"; size: 110; color: Theme.snow }
         Caption {

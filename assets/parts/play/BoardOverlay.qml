@@ -3,12 +3,7 @@ import Plovik
 
 // What flashes over the board at an undo, a reset and the clear.
 Animator {
-    id: overlay
-
-    // From 0 to 1 while the confetti flies.
-    property real burst: 0
-
-    component Sign: Plate {
+    component Sign: Disc {
         id: sign
 
         property alias icon: glyph.name
@@ -17,8 +12,6 @@ Animator {
 
         anchors.centerIn: parent
         width: 200
-        height: width
-        radius: width / 2
         visible: flash.running
         color: Theme.shade
 
@@ -38,10 +31,7 @@ Animator {
         name: "Clear"
         onFired: cheer.visible = true
 
-        ParallelAnimation {
-            NumberAnimation { target: plaque; property: "scale"; from: 0; to: 1; duration: 280; easing.type: Easing.OutBack }
-            NumberAnimation { target: overlay; property: "burst"; from: 0; to: 1; duration: 1000 }
-        }
+        NumberAnimation { target: plaque; property: "scale"; from: 0; to: 1; duration: 280; easing.type: Easing.OutBack }
     }
 
     Sign { id: undoSign; icon: "undo"; turn: -50 }
@@ -51,23 +41,7 @@ Animator {
         anchors.centerIn: parent
         visible: false
 
-        Repeater {
-            model: 24
-
-            Picture {
-                required property int index
-                readonly property real angle: index * 2.4
-                readonly property real reach: (300 + index % 4 * 70) * (1 - Math.pow(1 - overlay.burst, 3))
-
-                x: Math.cos(angle) * reach - width / 2
-                y: Math.sin(angle) * reach - height / 2 + 160 * overlay.burst * overlay.burst
-                width: 64
-                height: width
-                rotation: index * 40 + overlay.burst * 300
-                opacity: Math.min(1, 4 * (1 - overlay.burst))
-                source: "particles/confetti_" + ["coral", "gold", "green", "blue", "violet"][index % 5]
-            }
-        }
+        Confetti { reach: 540 }
         Slab {
             id: plaque
             anchors.centerIn: parent

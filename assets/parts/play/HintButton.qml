@@ -35,11 +35,10 @@ PushButton {
             Caption { anchors.verticalCenter: parent.verticalCenter; key: "PlayHintForAd"; size: Theme.buttonText; color: button.inkColor }
         }
     }
-    Pill {
+    Disc {
         x: parent.width - width + 16
         y: -28
         width: 76
-        height: width
         visible: count.text !== "0"
         color: Theme.coral
         borderWidth: 5

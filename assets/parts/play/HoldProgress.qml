@@ -17,14 +17,12 @@ Graphic {
         Repeater {
             model: 16
 
-            Plate {
+            Disc {
                 required property int index
 
                 x: 110 * Math.sin(index * Math.PI / 8) - radius
                 y: -110 * Math.cos(index * Math.PI / 8) - radius
                 width: 30
-                height: width
-                radius: width / 2
                 color: Theme.mint
                 opacity: index < hold.fillAmount * 16 ? 1 : 0.2
             }

@@ -8,7 +8,6 @@ Animator {
     readonly property alias undo: undo
     readonly property alias reset: reset
     readonly property alias skins: skins
-    readonly property alias skinsEmphasis: emphasis
     readonly property alias hint: hint
     readonly property alias showsTips: tips.visible
 
@@ -43,39 +42,7 @@ Animator {
 
             IconButton { id: undo; icon: "undo" }
             IconButton { id: reset; icon: "reset" }
-            IconButton {
-                id: skins
-
-                Animator {
-                    id: emphasis
-                    property bool isEmphasized
-                }
-                Avatar {
-                    anchors.centerIn: parent
-                    width: 124
-                    face: "happy"
-
-                    SequentialAnimation on rotation {
-                        running: emphasis.isEmphasized
-                        alwaysRunToEnd: true
-                        loops: 3
-
-                        PauseAnimation { duration: 900 }
-                        NumberAnimation { to: -16; duration: 90 }
-                        NumberAnimation { to: 16; duration: 140 }
-                        NumberAnimation { to: 0; duration: 300; easing.type: Easing.OutBack }
-                    }
-                }
-                Pill {
-                    x: parent.width - 34
-                    y: -12
-                    width: 46
-                    height: width
-                    visible: emphasis.isEmphasized
-                    color: Theme.coral
-                    borderWidth: 5
-                }
-            }
+            SkinButton { id: skins }
         }
         HintButton { id: hint; anchors.right: parent.right }
     }

@@ -2,15 +2,13 @@ import QtQuick
 import Plovik
 
 // A level's number on a disc, which pops when the number changes.
-Plate {
+Disc {
     id: disc
 
     readonly property alias label: number
     property string shown
 
     width: 100
-    height: width
-    radius: width / 2
     color: Theme.green
 
     Label {

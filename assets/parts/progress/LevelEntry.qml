@@ -22,7 +22,7 @@ PZUITikloLevelUpItem {
         id: face
         anchors { fill: parent; topMargin: 14; bottomMargin: 6 }
         radius: 36
-        color: entry.isHighlight ? "#FFF4D1" : Theme.frost
+        color: entry.isHighlight ? Theme.cream : Theme.frost
         borderColor: Theme.gold
         borderWidth: entry.isHighlight ? 6 : 0
 

@@ -14,7 +14,7 @@ PZUITikloLevelCollection {
         width: 64
         height: width
 
-        Pill { anchors.centerIn: parent; width: 20; height: width; color: "#59FFFFFF" }
+        Disc { anchors.centerIn: parent; width: 20; color: "#59FFFFFF" }
         Plate {
             id: tile
             anchors.fill: parent

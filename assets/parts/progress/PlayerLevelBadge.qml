@@ -12,9 +12,8 @@ PZUIPlayerLevel {
         id: button
         anchors.fill: parent
         scale: pressed ? 0.9 : 1
-        onClicked: sounds.playEffect("ShortClick")
 
-        PZUISoundPlayer { id: sounds }
+        ClickSound { effect: "ShortClick" }
         LevelDisc { id: disc; anchors.centerIn: parent }
     }
 }

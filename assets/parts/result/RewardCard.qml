@@ -18,7 +18,7 @@ Slab {
     width: Theme.canvasWidth - 2 * Theme.margin
     height: 480
     radius: 56
-    color: strip.isSpecial ? "#FFF4D1" : Theme.snow
+    color: strip.isSpecial ? Theme.cream : Theme.snow
     edgeColor: strip.isSpecial ? Theme.gold : Theme.mist
 
     Row {

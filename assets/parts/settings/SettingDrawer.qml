@@ -18,9 +18,8 @@ PZUISettingToggle {
 
         width: 190
         height: 210
-        onClicked: sounds.playEffect("OptionToggle")
 
-        PZUISoundPlayer { id: sounds }
+        ClickSound { effect: "OptionToggle" }
         Slab {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 150
@@ -59,7 +58,7 @@ PZUISettingToggle {
         anchors.fill: parent
         visible: motion.isOn
 
-        Button { id: outside; anchors.fill: parent }
+        Button { id: outside; anchors.fill: parent; ClickSound { effect: "PopupClose" } }
         Rectangle { anchors.fill: parent; color: "#66141938" }
     }
     Slab {
@@ -88,9 +87,8 @@ PZUISettingToggle {
         id: opener
         width: Theme.touchTarget
         height: width
-        onClicked: click.playEffect("ShortClick")
 
-        PZUISoundPlayer { id: click }
+        ClickSound { effect: "ShortClick" }
         Slab {
             anchors.fill: parent
             sunk: opener.pressed ? 1 : 0

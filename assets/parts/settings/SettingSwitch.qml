@@ -40,11 +40,10 @@ ToggleController {
         height: 92
 
         Pill { anchors.fill: parent; color: track.color }
-        Pill {
+        Disc {
             id: knob
             y: 8
             width: 76
-            height: width
             color: Theme.snow
 
             Icon { id: tick; anchors.centerIn: parent; width: 44; name: "check" }

@@ -23,10 +23,9 @@ PZUISkinInventoryItem {
         anchors.fill: parent
         interactable: false
         scale: pressed ? 0.93 : 1
-        onClicked: sounds.playEffect("CostumeSetClick")
 
         Behavior on scale { NumberAnimation { duration: 60 } }
-        PZUISoundPlayer { id: sounds }
+        ClickSound { effect: "CostumeSetClick" }
 
         Tile { color: Theme.ice }
         Picture {
@@ -40,11 +39,9 @@ PZUISkinInventoryItem {
             visible: false
             color: "#A0F4F8FF"
 
-            Plate {
+            Disc {
                 anchors { right: parent.right; bottom: parent.bottom; margins: 10 }
                 width: 60
-                height: width
-                radius: width / 2
                 color: Theme.slate
 
                 Icon { anchors.centerIn: parent; width: 38; name: "lock"; tint: Theme.snow }
@@ -57,11 +54,9 @@ PZUISkinInventoryItem {
             borderColor: Theme.green
             borderWidth: 10
 
-            Plate {
+            Disc {
                 anchors { right: parent.right; bottom: parent.bottom }
                 width: 72
-                height: width
-                radius: width / 2
                 color: Theme.green
 
                 NumberAnimation on scale { running: mark.visible; from: 0; to: 1; duration: 200; easing.type: Easing.OutBack }

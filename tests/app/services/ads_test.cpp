@@ -20,7 +20,7 @@ using testing::IsEmpty;
 constexpr EKXAdsType kRewarded = EKXAdsType::IngameHint;
 constexpr EKXAdsType kInterstitial = EKXAdsType::ResultSkipRoulette;
 constexpr EKXAdsType kOff = EKXAdsType::ResultDefaultRoulette;
-constexpr std::string_view kSlogan = "Slide. Think. Shine.";
+constexpr std::string_view kTagline = "Slide. Stop. Solve.";
 
 class Ads : public SmallTablesTest {
  protected:
@@ -145,16 +145,16 @@ TEST_F(Ads, NeitherAPurgeNorAChainedRequestLosesTheNextResult) {
 TEST_F(Ads, TheBannerWaitsForTheMinimumLevel) {
   PZManager::tiklo().SetLevel(2);
   PZManager::ads().ShowBannerAd();
-  EXPECT_FALSE(PZManager::ads().IsBannerVisible() || game.Shows(kSlogan));
+  EXPECT_FALSE(PZManager::ads().IsBannerVisible() || game.Shows(kTagline));
 
   PZManager::tiklo().SetLevel(3);
   PZManager::ads().ShowBannerAd();
   PZManager::ads().ShowBannerAd();
-  EXPECT_TRUE(PZManager::ads().IsBannerVisible() && game.Shows(kSlogan));
+  EXPECT_TRUE(PZManager::ads().IsBannerVisible() && game.Shows(kTagline));
   game.SavePicture("HouseAdBanner");
 
   PZManager::ads().HideBannerAd();
-  EXPECT_FALSE(PZManager::ads().IsBannerVisible() || game.Shows(kSlogan));
+  EXPECT_FALSE(PZManager::ads().IsBannerVisible() || game.Shows(kTagline));
 
   // The game must be able to end with both on the screen.
   PZManager::ads().ShowBannerAd();
@@ -182,9 +182,9 @@ TEST_F(Ads, TheSecondChannelAnswersThroughTheQueue) {
   EXPECT_THAT(results, ElementsAre(Fail, Fail, Success, Fail));
 
   channel.ShowBanner();
-  EXPECT_TRUE(game.Shows(kSlogan));
+  EXPECT_TRUE(game.Shows(kTagline));
   channel.HideBanner();
-  EXPECT_FALSE(game.Shows(kSlogan));
+  EXPECT_FALSE(game.Shows(kTagline));
 }
 
 }  // namespace

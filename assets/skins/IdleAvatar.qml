@@ -1,10 +1,11 @@
 import QtQuick
 import Plovik
 
-// The player piece on its shadow. It hops in, and blinks now and then.
+// The player piece on its shadow. It hops as it wakes, and blinks now and then.
 Item {
     id: stand
 
+    property bool isAwake: true
     readonly property alias avatar: avatar
 
     height: width
@@ -20,13 +21,13 @@ Item {
     Avatar {
         id: avatar
         width: parent.width
-        face: greeting.running ? "happy" : eyes.shut ? "blink" : "open"
+        face: greeting.running ? "happy" : eyes.shut || !stand.isAwake ? "blink" : "open"
         transform: Scale { id: squash; origin.x: avatar.width / 2; origin.y: avatar.footY; xScale: 2 - yScale }
     }
 
     SequentialAnimation {
         id: greeting
-        running: true
+        running: stand.isAwake
 
         NumberAnimation { target: squash; property: "yScale"; to: 0.88; duration: 90 }
         ParallelAnimation {

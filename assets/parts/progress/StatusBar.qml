@@ -5,6 +5,8 @@ import Plovik
 PZUIStatusBar {
     id: bar
 
+    property Button secondRoadMapButton
+
     width: 640
     height: Theme.touchTarget
     nicknameTmpText: nickname
@@ -15,7 +17,7 @@ PZUIStatusBar {
         anchors.verticalCenter: parent.verticalCenter
         width: nickname.x + nickname.width + (rename.visible ? 104 : 40) - x
     }
-    PlayerLevelBadge { id: level }
+    PlayerLevelBadge { id: level; secondRoadMapButton: bar.secondRoadMapButton }
     Label {
         id: nickname
         x: level.width + 12
@@ -29,10 +31,9 @@ PZUIStatusBar {
         width: Theme.touchTarget
         height: width
         scale: pressed ? 0.85 : 1
-        onClicked: sounds.playEffect("ShortClick")
 
-        PZUISoundPlayer { id: sounds }
-        Plate { anchors.centerIn: parent; width: 68; height: width; radius: width / 2; color: Theme.ice }
+        ClickSound { effect: "ShortClick" }
+        Disc { anchors.centerIn: parent; width: 68; color: Theme.ice }
         Icon { anchors.centerIn: parent; width: 42; name: "pencil" }
     }
 }

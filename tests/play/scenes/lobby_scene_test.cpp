@@ -1,12 +1,12 @@
 #include "app/core/scene_control.h"
 #include "app/online/cdn_config_control.h"
 #include "platform/engine/engine.h"
-#include "tests/play/lobby_fixture.h"
+#include "tests/play/play_test.h"
 
 namespace PZ {
 namespace {
 
-using Lobby = LobbyFixture;
+using Lobby = PlayTest;
 
 TEST_F(Lobby, ShowsThePlayerAsTheBackEndKnowsThem) {
   EnterAsRegular();
@@ -18,17 +18,17 @@ TEST_F(Lobby, ShowsThePlayerAsTheBackEndKnowsThem) {
     EXPECT_EQ(mark->activeRect->isVisible(), mark->requiredLevel <= 8);
   }
   lobby().SetPlovikSkinButtonRectAnimator(false);
-  SavePicture("Lobby");
+  SaveSettledPicture("Lobby");
 }
 
 TEST_F(Lobby, HasRoomForTheWidestNicknameAndSixDigits) {
   EnterAsRegular(R"(UPDATE players SET nickname = 'WWWWWWWWWWWWWWWW', level = 20;
                     UPDATE skins SET is_equipped = template_id IN (10010, 20004);)");
-  Holding(kCoin).ChangeAmount(888'888);
+  coins().ChangeAmount(888'888);
   EXPECT_TRUE(game.Shows("888888"));
   EXPECT_TRUE(Draws(lobby().plovikSkinController, "heads/wizard_hat"));
   EXPECT_TRUE(Draws(lobby().plovikSkinController, "bodies/fox"));
-  SavePicture("LobbyCrowded");
+  SaveSettledPicture("LobbyCrowded");
 }
 
 TEST_F(Lobby, KeepsItsHiddenCurrencyLineUpToDate) {
@@ -36,9 +36,9 @@ TEST_F(Lobby, KeepsItsHiddenCurrencyLineUpToDate) {
   const Label& line = *lobby().playerCurrenciesTmpText;
   EXPECT_FALSE(line.isVisible());
   EXPECT_THAT(line.text(), testing::ContainsRegex(R"(COIN#1: 100/99999\((600|59.)s\))"));
-  SavePicture("LobbyNew");
+  SaveSettledPicture("LobbyNew");
 
-  Holding(kCoin).ChangeAmount(7);
+  coins().ChangeAmount(7);
   game.Wait(1.1);
   EXPECT_THAT(line.text(), testing::HasSubstr("COIN#1: 7/99999("));
 
@@ -67,8 +67,11 @@ TEST_F(Lobby, ARefusedPlayGivesTheButtonBack) {
   EXPECT_TRUE(lobby().playButton->interactable());
 }
 
-TEST_F(Lobby, OpensTheOptionsAndTheSandbox) {
+TEST_F(Lobby, OpensTheRoadmapTheOptionsAndTheSandbox) {
   game.EnterLobby();
+  game.Click(lobby().tikloLevelCollection);
+  Await(EPZPopupType::TikloLevelUpRoadmap).Close();
+  game.Step();
   game.Click(lobby().optionButton);
   Await(EPZPopupType::Option).Close();
   game.Step();
@@ -81,7 +84,7 @@ TEST_F(Lobby, TheBackKeyAsksBeforeQuitting) {
   game.PressKey(Qt::Key_Escape);
   PZUIPopup& question = Await(EPZPopupType::Confirm);
   EXPECT_EQ(question.bodyTmpText->text(), "Do you want to leave?");
-  SavePicture("Confirm");
+  SaveSettledPicture("Confirm");
   game.Click(question.closeButtons[0]);
   EXPECT_FALSE(game.engine().IsQuitting());
 
@@ -96,7 +99,7 @@ TEST_F(Lobby, ShowsTheAnnouncementAtEveryEntry) {
       "config.json", R"({"showCommonAnnouncement": true, "commonAnnouncement": ")" + news + "\"}");
   game.EnterLobby();
   EXPECT_EQ(Await(EPZPopupType::CommonAnnouncement).bodyTmpText->text(), news);
-  SavePicture("CommonAnnouncement");
+  SaveSettledPicture("CommonAnnouncement");
   game.PressKey(Qt::Key_Escape);
   ASSERT_FALSE(game.FindPopup(EPZPopupType::CommonAnnouncement));
 

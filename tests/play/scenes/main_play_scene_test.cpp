@@ -11,7 +11,7 @@
 #include "platform/engine/engine.h"
 #include "play/ui/widgets/settings/setting_toggle.h"
 #include "protocol/schema/StagePlayService.pb.h"
-#include "tests/play/main_play_game.h"
+#include "tests/play/play_test.h"
 
 namespace PZ {
 namespace {
@@ -23,8 +23,18 @@ using testing::Property;
 
 constexpr QPointF kOnTheBoard{540, 1200};
 
-class MainPlay : public testing::Test, public MainPlayGame {
+class MainPlay : public PlayTest {
  protected:
+  void SetUp() override { game.EnterLobby(); }
+
+  static PZUIMainPlayScene& ui() { return Robot::ui(); }
+  static PZPlovikWorldController& board() { return Robot::board(); }
+
+  // Stops at the first frame of the intro.
+  void Open(std::shared_ptr<PZPuzzlePlayRecord> record) {
+    Load(EPZSceneType::MainPlay, std::make_shared<PZMainPlaySceneOpenArgs>(std::move(record)));
+  }
+
   std::shared_ptr<PZPuzzlePlayRecord> Begin(const std::string& level = kLevel) {
     const auto record = MakeRecord(Plovik::MAIN_STAGE_TYPES_NORMAL, level);
     Open(record);
@@ -32,10 +42,14 @@ class MainPlay : public testing::Test, public MainPlayGame {
     return record;
   }
 
-  void BuyHint() {
-    Click(ui().nextHintButton);
-    StepUntilAnswered();
+  // Clears the first guide, and begins the second: the first play that has buttons.
+  void ReachButtonsGuide() {
+    game.Clear();
+    game.PlayUntilPuzzle();
+    game.Wait(1);
   }
+
+  void BuyHint() { ClickAndAwaitAnswer(ui().nextHintButton); }
 
   static std::string Overlay() { return ui().worldOverlayAnimator->CurrentState(); }
 };
@@ -60,79 +74,79 @@ TEST_F(MainPlay, EachStageHasItsIntroTitleAndMusic) {
     SCOPED_TRACE(name);
     const auto record = MakeRecord(stage.type);
     Open(record);
-    Wait(0.4);
-    SavePicture("MainPlayIntro" + name);
-    EXPECT_TRUE(Shows(stage.intro));
-    EXPECT_FALSE(TakesInput());
+    game.Wait(0.4);
+    game.SavePicture("MainPlayIntro" + name);
+    EXPECT_TRUE(game.Shows(stage.intro));
+    EXPECT_FALSE(Robot::TakesInput());
     EXPECT_EQ(record->playTime, 0);
 
     StepUntilPlaying();
-    Slide("R");  // From the very first frame.
-    EXPECT_TRUE(Shows("1 Moves"));
-    EXPECT_FALSE(Shows(stage.intro));
-    EXPECT_EQ(Shows("Challenge"), stage.title == "Challenge");
-    EXPECT_TRUE(stage.title.empty() || Shows(stage.title));
+    game.Slide("R");  // From the very first frame.
+    EXPECT_TRUE(game.Shows("1 Moves"));
+    EXPECT_FALSE(game.Shows(stage.intro));
+    EXPECT_EQ(game.Shows("Challenge"), stage.title == "Challenge");
+    EXPECT_TRUE(stage.title.empty() || game.Shows(stage.title));
     EXPECT_EQ(PZManager::sound().lastPlayedBgmType, stage.music);
     EXPECT_GT(record->playTime, 0);
-    SavePicture("MainPlay" + name);
+    game.SavePicture("MainPlay" + name);
   }
 
   Open(MakeRecord(Plovik::MAIN_STAGE_TYPES_NONE));
-  EXPECT_TRUE(TakesInput()) << "A stage without an intro begins at once.";
+  EXPECT_TRUE(Robot::TakesInput()) << "A stage without an intro begins at once.";
 }
 
 TEST_F(MainPlay, TheGuidesTeachSwipingAndThenTheButtons) {
   StartNextPlay();
-  Wait(0.5);
-  SavePicture("MainPlaySwipeGuide");
-  EXPECT_TRUE(Shows("or press the arrow keys"));
+  game.Wait(0.5);
+  game.SavePicture("MainPlaySwipeGuide");
+  EXPECT_TRUE(game.Shows("or press the arrow keys"));
   EXPECT_FALSE(ui().undoButton->isVisible());
 
-  Slide("R");
-  PressKey(Qt::Key_Z);
-  PressKey(Qt::Key_R);
-  Wait(1);
+  game.Slide("R");
+  game.PressKey(Qt::Key_Z);
+  game.PressKey(Qt::Key_R);
+  game.Wait(1);
   EXPECT_EQ(board().GetSteps(), "R");
-  EXPECT_FALSE(Shows("Swipe to slide to the flag"));
+  EXPECT_FALSE(game.Shows("Swipe to slide to the flag"));
 
-  Slide("DL");
-  Wait(0.35);
-  SavePicture("MainPlayClear");
-  EXPECT_TRUE(Shows("Clear!"));
-  StepUntilScene(EPZSceneType::PlayResult);
+  game.Slide("DL");
+  game.Wait(0.35);
+  game.SavePicture("MainPlayClear");
+  EXPECT_TRUE(game.Shows("Clear!"));
+  game.StepUntilScene(EPZSceneType::PlayResult);
   EXPECT_EQ(PZManager::stagePlay().GetTreasureBoxProgressAmount(), 1);
 
   StartNextPlay();
-  Wait(1);
-  SavePicture("MainPlayButtonsGuide");
-  EXPECT_TRUE(Shows("or tap twice"));
+  game.Wait(1);
+  game.SavePicture("MainPlayButtonsGuide");
+  EXPECT_TRUE(game.Shows("or tap twice"));
   EXPECT_TRUE(ui().undoButton->isVisible());
 }
 
 TEST_F(MainPlay, UndoResetAndTheHoldShowOverTheBoard) {
   Begin();
-  Slide("LR");
-  Click(ui().undoButton);
+  game.Slide("LR");
+  game.Click(ui().undoButton);
   EXPECT_EQ(Overlay(), "Undo");
-  Wait(0.15);
-  SavePicture("MainPlayUndo");
-  StepUntil([this] { return Shows("1 Moves"); });
+  game.Wait(0.15);
+  game.SavePicture("MainPlayUndo");
+  game.StepUntil([this] { return game.Shows("1 Moves"); });
 
-  Click(ui().resetButton);
+  game.Click(ui().resetButton);
   EXPECT_EQ(Overlay(), "Reset");
-  EXPECT_TRUE(Shows("0 Moves"));
+  EXPECT_TRUE(game.Shows("0 Moves"));
 
-  Slide("L");
-  Wait(1);
-  MouseDown(kOnTheBoard);
+  game.Slide("L");
+  game.Wait(1);
+  game.MouseDown(kOnTheBoard);
   EXPECT_FALSE(ui().resetProgressRect->isVisible());
-  Wait(0.9);
+  game.Wait(0.9);
   EXPECT_TRUE(ui().resetProgressRect->isVisible());
   EXPECT_NEAR(ui().resetProgressImage->fillAmount(), 0.6, 0.1);
-  SavePicture("MainPlayHold");
-  Wait(0.5);
+  game.SavePicture("MainPlayHold");
+  game.Wait(0.5);
   EXPECT_FALSE(ui().resetProgressRect->isVisible());
-  EXPECT_TRUE(Shows("0 Moves"));
+  EXPECT_TRUE(game.Shows("0 Moves"));
 }
 
 TEST_F(MainPlay, TheHintButtonOffersWhatThePlayerCanPay) {
@@ -157,8 +171,8 @@ TEST_F(MainPlay, TheHintButtonOffersWhatThePlayerCanPay) {
     const auto record = MakeRecord(Plovik::MAIN_STAGE_TYPES_NORMAL);
     record->SetHintContext({kLevel, c.hints, 3});
     Open(record);
-    Wait(1);
-    SavePicture(std::string("MainPlay") + c.name);
+    game.Wait(1);
+    game.SavePicture(std::string("MainPlay") + c.name);
     EXPECT_EQ(ui().numHintsTmpText->text(), std::to_string(std::strlen(c.hints)));
     EXPECT_EQ(ui().nextHintCost->isVisible(), c.showsPrice);
     EXPECT_EQ(ui().nextHintCostWithAd->isVisible(), c.showsAd);
@@ -168,36 +182,35 @@ TEST_F(MainPlay, TheHintButtonOffersWhatThePlayerCanPay) {
 
 TEST_F(MainPlay, AHintCostsCoinsOrAnAdvertisementAndResetsTheBoard) {
   ReachButtonsGuide();
-  Slide("D");
+  game.Slide("D");
   const int before = coins().amount();
   BuyHint();
   EXPECT_EQ(coins().amount(), before - 30);
   EXPECT_EQ(ui().numHintsTmpText->text(), "1");
   EXPECT_EQ(board().GetSteps(), "");
   EXPECT_EQ(board().TotalStepCount, 1);
-  EXPECT_TRUE(TakesInput());
+  EXPECT_TRUE(Robot::TakesInput());
 
   PZManager::tiklo().SetLevel(2);
   coins().ChangeAmount(0);
-  Click(ui().resetButton);
-  Click(ui().nextHintButton);
-  StepUntil([] { return FindObject<HouseCard>() != nullptr; }, "the advertisement");
-  EXPECT_FALSE(TakesInput());
-  Wait(FindObject<HouseCard>()->lockedSeconds + 0.5);
-  Click(FindObject<HouseCard>()->closeButton);
-  StepUntil(TakesInput, "the hint");
+  game.Click(ui().resetButton);
+  game.Click(ui().nextHintButton);
+  game.StepUntil([] { return FindObject<HouseCard>() != nullptr; }, "the advertisement");
+  EXPECT_FALSE(Robot::TakesInput());
+  WatchAd();
+  game.StepUntil(Robot::TakesInput, "the hint");
   EXPECT_EQ(ui().numHintsTmpText->text(), "2");
   EXPECT_EQ(coins().amount(), before - 30) << "The back end charged nothing more.";
 }
 
 TEST_F(MainPlay, AHintThatFailsInTransportGivesBackTheInputAndTheButton) {
-  log.Allow("GetMainPlayPuzzleHintRep");
+  game.log.Allow("GetMainPlayPuzzleHintRep");
   ReachButtonsGuide();
-  Slide("D");
-  FailNext("GetMainPlayPuzzleHint");
+  game.Slide("D");
+  game.FailNext("GetMainPlayPuzzleHint");
   BuyHint();
-  PressKey(Qt::Key_Escape);  // The error popup.
-  EXPECT_TRUE(TakesInput());
+  game.PressKey(Qt::Key_Escape);  // The error popup.
+  EXPECT_TRUE(Robot::TakesInput());
   EXPECT_EQ(board().GetSteps(), "D");
 
   BuyHint();
@@ -206,40 +219,39 @@ TEST_F(MainPlay, AHintThatFailsInTransportGivesBackTheInputAndTheButton) {
 
 TEST_F(MainPlay, AWonPlayIsNeitherLostNorChargedForWhileItIsReported) {
   ReachButtonsGuide();
-  Solve();
+  game.Solve();
   const std::string steps = board().GetSteps();
 
   for (Button* button :
        {ui().undoButton, ui().resetButton, ui().nextHintButton, ui().lobbyButton}) {
-    Click(button);
+    game.Click(button);
   }
-  PressKey(Qt::Key_Escape);
-  EXPECT_EQ(FindPopup(EPZPopupType::Confirm), nullptr);
-  ASSERT_EQ(engine().sceneName(), "MainPlay");
+  game.PressKey(Qt::Key_Escape);
+  EXPECT_EQ(game.FindPopup(EPZPopupType::Confirm), nullptr);
+  ASSERT_EQ(game.engine().sceneName(), "MainPlay");
   FindObject<PZUISettingToggle>()->OnClickCloseButton();
-  PressKey(Qt::Key_Z);
-  PressKey(Qt::Key_R);
+  game.PressKey(Qt::Key_Z);
+  game.PressKey(Qt::Key_R);
   EXPECT_EQ(board().GetSteps(), steps);
 
-  StepUntilScene(EPZSceneType::PlayResult);
-  EXPECT_EQ(RequestCount("GetMainPlayPuzzleHint"), 0);
+  game.StepUntilScene(EPZSceneType::PlayResult);
+  EXPECT_EQ(game.RequestCount("GetMainPlayPuzzleHint"), 0);
   EXPECT_EQ(PZManager::stagePlay().GetTreasureBoxProgressAmount(), 2);
 }
 
 TEST_F(MainPlay, LeavingMarksThePlayAsExitedAndARefusedClearLeadsToTheLobby) {
   auto record = Begin();
-  PressKey(Qt::Key_Escape);
-  Wait(0.3);
-  Click(dynamic_cast<PZUIConfirmPopup&>(*StepUntilPopup(EPZPopupType::Confirm)).confirmButton);
-  StepUntilScene(EPZSceneType::Lobby);
+  game.PressKey(Qt::Key_Escape);
+  Confirm();
+  game.StepUntilScene(EPZSceneType::Lobby);
   EXPECT_EQ(record->result, Plovik::PUZZLE_PLAY_RESULT_TYPES_EXIT);
-  EXPECT_EQ(RequestCount("EndMainPlay"), 0);
+  EXPECT_EQ(game.RequestCount("EndMainPlay"), 0);
 
   record = Begin("!$?");
-  Slide("R");
+  game.Slide("R");
   const float playTime = record->playTime;
-  StepUntilScene(EPZSceneType::Lobby);
-  EXPECT_EQ(RequestCount("EndMainPlay"), 1);
+  game.StepUntilScene(EPZSceneType::Lobby);
+  EXPECT_EQ(game.RequestCount("EndMainPlay"), 1);
   EXPECT_EQ(record->clearSteps, "R");
   EXPECT_EQ(record->gainedSubtargetCount, 1);
   EXPECT_EQ(record->playTime, playTime);
@@ -253,8 +265,8 @@ TEST_F(MainPlay, TheReplyIsAppliedToThePlayerAndTheRecord) {
   const int before = coins().amount();
 
   auto record = Begin();
-  scene().OnEndMainPlay(reply);
-  StepUntilScene(EPZSceneType::PlayResult);
+  Robot::scene().OnEndMainPlay(reply);
+  game.StepUntilScene(EPZSceneType::PlayResult);
   EXPECT_EQ(coins().amount(), before) << "Without items_changed nothing changes.";
   EXPECT_FALSE(PZManager::tiklo().shouldOpenLevelUpPopup);
   EXPECT_FALSE(record->hasOpenTreasureBox);
@@ -275,7 +287,7 @@ TEST_F(MainPlay, TheReplyIsAppliedToThePlayerAndTheRecord) {
   daily.mutable_currencies(0)->set_value(80);
 
   record = Begin();
-  scene().OnEndMainPlay(reply);
+  Robot::scene().OnEndMainPlay(reply);
   EXPECT_EQ(PZManager::skin().GetPlayerSkinAmount("PLOVIK_HEAD"), 3);
   EXPECT_TRUE(PZManager::tiklo().shouldOpenLevelUpPopup);
   EXPECT_EQ(record->newSkins.size(), 2);
@@ -287,19 +299,36 @@ TEST_F(MainPlay, TheReplyIsAppliedToThePlayerAndTheRecord) {
   EXPECT_EQ(record->endLevelSnapshot->level, 2);
 }
 
+TEST_F(MainPlay, AReplyThatOutlivesTheSceneStillReachesThePlayer) {
+  game.Clear(2);
+  game.PlayUntilPuzzle();
+  const int before = coins().amount();
+  ui().nextHintButton->onClick.Raise();  // No frame passes, so no answer can come in between.
+  Destroy(&Robot::scene());
+  game.StepUntilAnswered();
+  EXPECT_EQ(coins().amount(), before - 30);
+
+  Load(EPZSceneType::Lobby);
+  StartNextPlay();
+  LeaveBeforeTheReply("EndMainPlay", [this] { game.Solve(); });
+  EXPECT_TRUE(game.IsIn(EPZSceneType::Lobby));
+  EXPECT_EQ(PZManager::stagePlay().GetTreasureBoxProgressAmount(), 3);
+  EXPECT_EQ(PZManager::tiklo().level(), 2);
+}
+
 TEST_F(MainPlay, TheSkinButtonCallsUntilItIsUsedAndTheBoardFollowsTheSkins) {
   const auto isEmphasized = [] {
     return ui().plovikSkinButtonRectAnimator->GetBool("isEmphasized");
   };
   Begin();
   EXPECT_TRUE(isEmphasized());
-  Click(ui().plovikSkinButton);
-  EXPECT_NE(FindPopup(EPZPopupType::PlovikSkinInventory), nullptr);
+  game.Click(ui().plovikSkinButton);
+  EXPECT_NE(game.FindPopup(EPZPopupType::PlovikSkinInventory), nullptr);
   EXPECT_FALSE(isEmphasized());
 
   const std::vector<PZSkin> worn = board().EquippedSkins;
   PZManager::skin().SetEquippedSkin(worn.front(), false);
-  StepUntilAnswered();
+  game.StepUntilAnswered();
   EXPECT_EQ(board().EquippedSkins.size(), worn.size() - 1);
 
   Begin();
@@ -310,22 +339,22 @@ TEST_F(MainPlay, TheDrawerMutesAndHoldsTheBoardWhileItIsOpen) {
   PZManager::sound().SetEffect(false, /*shouldSave=*/true);
   Begin();
   PZUISettingToggle& drawer = *FindObject<PZUISettingToggle>();
-  Click(drawer.settingToggle);
-  Wait(0.3);
-  SavePicture("MainPlayDrawer");
-  EXPECT_FALSE(TakesInput());
+  game.Click(drawer.settingToggle);
+  game.Wait(0.3);
+  game.SavePicture("MainPlayDrawer");
+  EXPECT_FALSE(Robot::TakesInput());
   EXPECT_TRUE(drawer.effectToggle->isOn());
 
-  Click(drawer.bgmToggle);
-  Click(drawer.effectToggle);
-  Click(drawer.hapticToggle);
+  game.Click(drawer.bgmToggle);
+  game.Click(drawer.effectToggle);
+  game.Click(drawer.hapticToggle);
   EXPECT_FALSE(PZSoundControl::isBgmOn());
   EXPECT_TRUE(PZSoundControl::isEffectOn());
   EXPECT_FALSE(PZManager::Haptic().useHaptic());
 
-  Click(kOnTheBoard);
+  game.Click(kOnTheBoard);
   EXPECT_FALSE(drawer.settingToggle->isOn());
-  Slide("L");
+  game.Slide("L");
   EXPECT_EQ(board().GetSteps(), "L");
 }
 

@@ -12,11 +12,10 @@
 #include "app/online/account_control.h"
 #include "app/online/cdn_config_control.h"
 #include "backend/data/tables.h"
-#include "platform/device/ads/house_card.h"
 #include "play/ui/popups/reward_popups.h"
 #include "play/ui/popups/tiklo_level_up_popup.h"
 #include "play/ui/views/play_result_view.h"
-#include "tests/play/main_play_game.h"
+#include "tests/play/play_test.h"
 
 namespace PZ {
 namespace {
@@ -28,13 +27,14 @@ constexpr int kCoinRoulette = 1;
 constexpr int kSkinRoulette = 2;
 constexpr int kJackpot = 2;
 
-class PlayResult : public testing::Test {
+class PlayResult : public PlayTest {
  protected:
+  void SetUp() override { game.EnterLobby(); }
+
   static PZUIPlayResultScene& ui() { return *FindObject<PZUIPlayResultScene>(); }
   static int AmountIn(const PZUICurrency* widget) {
     return widget->isVisible() ? std::stoi(widget->amountTmpText->text()) : -1;
   }
-  static PZUIPopup* Popup(EPZPopupType type) { return GameDriver::FindPopup(type); }
   static PZSkin Skin(int templateId) {
     return {templateId, *PZManager::skin().GetSkinTemplate(templateId)};
   }
@@ -50,7 +50,7 @@ class PlayResult : public testing::Test {
 
   // Solves the play that is on, and gives a copy of its record at the first frame of the result.
   Record Clear() {
-    game.StepUntilPlaying();
+    StepUntilPlaying();
     const PZPuzzlePlayRecord* const record = game.scene().playRecord();
     game.Solve();
     game.StepUntilScene(EPZSceneType::PlayResult);
@@ -58,13 +58,13 @@ class PlayResult : public testing::Test {
   }
 
   Record ClearFirstPlay() {
-    game.StartNextPlay();
+    StartNextPlay();
     return Clear();
   }
 
   // A result that the back end knows nothing of.
   static Record MakeResult(Plovik::MainStageTypes stageType, int rouletteId = kCoinRoulette) {
-    const Record record = MainPlayGame::MakeRecord(stageType);
+    const Record record = MakeRecord(stageType);
     record->StartPlay();
     record->ClearPlay("RDLURDL", 7, 2);
     record->baseCoin->amount = 15;
@@ -75,9 +75,7 @@ class PlayResult : public testing::Test {
   }
 
   void Open(const Record& record) {
-    PZManager::scene().Load(EPZSceneType::PlayResult,
-                            std::make_shared<PZPlayResultSceneOpenArgs>(record));
-    game.StepUntil([] { return !PZManager::scene().IsLoading(); });
+    Load(EPZSceneType::PlayResult, std::make_shared<PZPlayResultSceneOpenArgs>(record));
   }
 
   void StepUntilRevealed() {
@@ -90,26 +88,17 @@ class PlayResult : public testing::Test {
     game.Click(ui().stopRoulettePointerDownHandler);
   }
 
-  void WatchAd() {
-    game.StepUntil([] { return FindObject<HouseCard>() != nullptr; }, "the advertisement");
-    game.Wait(2);
-    game.Click(FindObject<HouseCard>()->closeButton);
-    game.StepUntilAnswered();
-  }
-
   void Dismiss(EPZPopupType type) {
     game.StepUntilPopup(type);
     game.PressKey(Qt::Key_Escape);
   }
-
-  MainPlayGame game;
 };
 
 TEST_F(PlayResult, LeadsANewPlayerToTheFirstTreasure) {
-  game.StartNextPlay();
+  StartNextPlay();
   for (int play = 1; play <= 4; ++play) {
     SCOPED_TRACE(play);
-    const int coins = game.coins().amount();
+    const int before = coins().amount();
     const int base = Clear()->baseCoin->amount;
     if (play == 3) {
       auto& levelUp =
@@ -133,7 +122,7 @@ TEST_F(PlayResult, LeadsANewPlayerToTheFirstTreasure) {
     game.Click(ui().skipRouletteButton);
     game.StepUntilAnswered();
     EXPECT_EQ(AmountIn(ui().claimedCoin), base);
-    EXPECT_EQ(game.coins().amount(), coins + base);
+    EXPECT_EQ(coins().amount(), before + base);
     game.StepUntilScene(EPZSceneType::MainPlay);
   }
 
@@ -148,7 +137,7 @@ TEST_F(PlayResult, LeadsANewPlayerToTheFirstTreasure) {
   game.Click(ui().skipRouletteButton);
   game.Wait(0.4);
   game.SavePicture("NegativeConfirm");
-  game.Click(Popup(EPZPopupType::NegativeConfirm)->closeButtons.front());
+  game.Click(game.FindPopup(EPZPopupType::NegativeConfirm)->closeButtons.front());
 
   const std::size_t skins = PZManager::skin().GetPlayerSkins().size();
   StopAt(kJackpot);
@@ -160,11 +149,11 @@ TEST_F(PlayResult, LeadsANewPlayerToTheFirstTreasure) {
 
 TEST_F(PlayResult, StoppingShowsAnAdvertisementAndPaysWhatWasShown) {
   AdRule(EKXAdsType::ResultDefaultRoulette).isOn = true;
-  game.StartNextPlay();
+  StartNextPlay();
   for (const auto& [pocket, tenths] : {std::pair(0, 15), {kJackpot, 40}}) {
     SCOPED_TRACE(pocket);
     const int base = Clear()->baseCoin->amount;
-    const int coins = game.coins().amount();
+    const int before = coins().amount();
     const int claims = game.RequestCount("ClaimMainPlayRouletteReward");
     StepUntilRevealed();
     EXPECT_TRUE(game.Shows("x1.5") && game.Shows("x2") && game.Shows("x4"));
@@ -180,7 +169,7 @@ TEST_F(PlayResult, StoppingShowsAnAdvertisementAndPaysWhatWasShown) {
     game.Wait(0.35);
     game.SavePicture(pocket == kJackpot ? "PlayResultJackpot" : "PlayResultClaimed");
     EXPECT_EQ(AmountIn(ui().claimedCoin), prize);
-    EXPECT_EQ(game.coins().amount(), coins + prize);
+    EXPECT_EQ(coins().amount(), before + prize);
     EXPECT_EQ(ui().jackpotCoinAnim->childItems().empty(), pocket != kJackpot);
     EXPECT_EQ(ui().coinAnim->childItems().empty(), pocket == kJackpot);
     game.StepUntilScene(EPZSceneType::MainPlay);
@@ -201,8 +190,8 @@ TEST_F(PlayResult, ShowsTheSummaryOfItsStage) {
       {"PlayResultRich", Plovik::MAIN_STAGE_TYPES_NONE, nullptr, "Clear!", 1},
   };
   AdRule(EKXAdsType::ResultDefaultRoulette).isOn = true;
-  PZManager::account().SetNickname(MainPlayGame::kLongNickname);
-  game.coins().ChangeAmount(999999);
+  PZManager::account().SetNickname(kLongNickname);
+  coins().ChangeAmount(999999);
   for (const auto& test : kCases) {
     SCOPED_TRACE(test.picture);
     const Record record = MakeResult(test.stageType);
@@ -262,7 +251,8 @@ TEST_F(PlayResult, ASpecialRouletteIsGivenUpOnConfirmationOrGrantedWithoutItsAdv
   Open(MakeResult(Plovik::MAIN_STAGE_TYPES_NORMAL, kSkinRoulette));
   StepUntilRevealed();
   game.Click(ui().skipRouletteButton);
-  game.Click(dynamic_cast<PZUIConfirmPopup&>(*Popup(EPZPopupType::NegativeConfirm)).confirmButton);
+  game.Click(dynamic_cast<PZUIConfirmPopup&>(*game.FindPopup(EPZPopupType::NegativeConfirm))
+                 .confirmButton);
   game.StepUntilScene(EPZSceneType::Lobby);
   EXPECT_EQ(game.log.Count("\"roulettePocketIdx\":-1"), 1);
 
@@ -307,7 +297,7 @@ TEST_F(PlayResult, TheDailyRewardComesBeforeTheLevelUpAndCannotStopIt) {
     if (canOpenDaily) {
       auto* const daily = game.StepUntilPopup(EPZPopupType::DailyPlayReward);
       EXPECT_EQ(AmountIn(dynamic_cast<PZUIDailyPlayRewardPopup&>(*daily).dailyCoin), 15);
-      EXPECT_EQ(Popup(EPZPopupType::TikloLevelUp), nullptr);
+      EXPECT_EQ(game.FindPopup(EPZPopupType::TikloLevelUp), nullptr);
       daily->Close();
     }
     auto& levelUp =
@@ -336,6 +326,17 @@ TEST_F(PlayResult, TheNextPlayWaitsForEveryNewSkin) {
     Dismiss(EPZPopupType::NewSkin);
   }
   game.StepUntilScene(EPZSceneType::MainPlay);
+}
+
+TEST_F(PlayResult, AClaimThatOutlivesTheSceneStillPays) {
+  const int base = ClearFirstPlay()->baseCoin->amount;
+  const int before = coins().amount();
+  StepUntilRevealed();
+  LeaveBeforeTheReply("ClaimMainPlayRouletteReward",
+                      [this] { game.Click(ui().skipRouletteButton); });
+  game.Wait(1.5);
+  EXPECT_EQ(coins().amount(), before + base);
+  EXPECT_EQ(game.RequestCount("StartMainPlay"), 1);
 }
 
 TEST_F(PlayResult, MaintenanceLeadsToTheLogin) {

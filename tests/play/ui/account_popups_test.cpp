@@ -3,7 +3,7 @@
 #include "play/ui/popups/account_delete_popup.h"
 #include "play/ui/popups/nickname_change_popup.h"
 #include "play/ui/widgets/status_bar.h"
-#include "tests/play/lobby_fixture.h"
+#include "tests/play/play_test.h"
 
 namespace PZ {
 namespace {
@@ -13,7 +13,7 @@ constexpr std::string_view kFree = "That name is free!";
 constexpr std::string_view kInUse = "That name is already in use.";
 constexpr std::string_view kAgainstRule = "Use 1 to 16 of A-Z, a-z and 0-9.";
 
-class NicknameChange : public LobbyFixture {
+class NicknameChange : public PlayTest {
  protected:
   void SetUp() override {
     game.EnterLobby();
@@ -72,15 +72,15 @@ TEST_F(NicknameChange, SpendsTheTokenAndRenamesThePlayer) {
   EXPECT_FALSE(popup->changeButton->interactable());
 
   ClickAndAwaitAnswer(popup->checkButton);
-  SavePicture("NicknameChange");
+  SaveSettledPicture("NicknameChange");
   game.Click(popup->changeButton);
   EXPECT_TRUE(game.Shows("Use your ticket to become MidnightSkater26?"));
-  SavePicture("NicknameConfirm");
+  SaveSettledPicture("NicknameConfirm");
   Confirm();
   EXPECT_FALSE(popup);
   EXPECT_TRUE(game.Shows("MidnightSkater26"));
   EXPECT_FALSE(renameButton->isVisible());
-  SavePicture("LobbyRenamed");
+  SaveSettledPicture("LobbyRenamed");
 
   game.SkipAhead(std::chrono::weeks(1));
   game.Wait(1.1);
@@ -111,7 +111,7 @@ TEST_F(NicknameChange, ACheckThatFailsInTransportGivesTheButtonBack) {
   game.FailNext("IsPlayerNicknameAvailable");
   Check("Snowdrop");
   EXPECT_EQ(Verdict(), kUnchecked);
-  SavePicture("Simple");
+  SaveSettledPicture("Simple");
   game.Click(Await(EPZPopupType::Simple).closeButtons[0]);
 
   ClickAndAwaitAnswer(popup->checkButton);
@@ -129,19 +129,18 @@ TEST_F(NicknameChange, AnAnswerDoesNotVouchForATextTypedSince) {
   EXPECT_FALSE(popup->changeButton->interactable());
 }
 
-using AccountDelete = LobbyFixture;
+using AccountDelete = PlayTest;
 
 TEST_F(AccountDelete, NeedsTheExactNicknameAndAConfirmation) {
   EnterAsRegular();
-  PZManager::popup().Open(EPZPopupType::AccountDelete);
-  auto& popup = Await<PZUIAccountDeletePopup>(EPZPopupType::AccountDelete);
+  auto& popup = OpenPopup<PZUIAccountDeletePopup>(EPZPopupType::AccountDelete);
   EXPECT_FALSE(popup.deleteButton->interactable());
   for (const char* nearMiss : {"snowdrop", "Snowdrop ", "Snowdro"}) {
     popup.inputField->SetLetters(nearMiss);
     EXPECT_FALSE(popup.deleteButton->interactable()) << nearMiss;
   }
   game.Type("p");
-  SavePicture("AccountDelete");
+  SaveSettledPicture("AccountDelete");
 
   game.Click(popup.deleteButton);
   ClickAndAwaitAnswer(Await(EPZPopupType::Confirm).closeButtons[0]);
@@ -153,7 +152,7 @@ TEST_F(AccountDelete, NeedsTheExactNicknameAndAConfirmation) {
   game.ContinueToLobby();
   EXPECT_TRUE(game.Shows("Lv.1"));
   EXPECT_FALSE(game.Shows("Snowdrop"));
-  EXPECT_EQ(Holding(kCoin).amount(), 100);
+  EXPECT_EQ(coins().amount(), 100);
   EXPECT_EQ(PZManager::skin().GetPlayerSkins().size(), 3);
 }
 

@@ -7,21 +7,17 @@
 #include "app/services/haptic_control.h"
 #include "app/services/notification_control.h"
 #include "app/services/sound_control.h"
-#include "tests/support/online_game.h"
+#include "tests/play/play_test.h"
 #include "tests/support/opened_links.h"
 
 namespace PZ {
 namespace {
 
-class OptionPopup : public testing::Test, public OnlineGame {
+class OptionPopup : public PlayTest {
  protected:
-  OptionPopup() { EnterLobby(); }
+  void SetUp() override { game.EnterLobby(); }
 
-  PZUIOptionPopup& Show() {
-    auto& popup = *PZManager::popup().Open<PZUIOptionPopup>(EPZPopupType::Option);
-    Wait(0.3);
-    return popup;
-  }
+  PZUIOptionPopup& Show() { return OpenPopup<PZUIOptionPopup>(EPZPopupType::Option); }
 };
 
 TEST_F(OptionPopup, EachSwitchShowsAndStoresItsSetting) {
@@ -38,43 +34,44 @@ TEST_F(OptionPopup, EachSwitchShowsAndStoresItsSetting) {
     ToggleController* toggle = Show().*member;
     const qreal onX = toggle->handle->x();
     EXPECT_TRUE(toggle->isOn && setting());
-    Click(toggle->toggle);
+    game.Click(toggle->toggle);
     EXPECT_FALSE(setting());
     EXPECT_GT(toggle->handle->x(), toggle->handleOffset) << "The knob slides.";
-    PressKey(Qt::Key_Escape);
+    game.PressKey(Qt::Key_Escape);
 
     toggle = Show().*member;
     EXPECT_EQ(toggle->handle->x(), toggle->handleOffset);
     EXPECT_EQ(toggle->toggleBgImage->color(), toggle->offColorBg);
-    if (member == &PZUIOptionPopup::hapticToggle) SavePicture("Option");
-    Click(toggle->toggle);
-    Wait(0.25);
+    if (member == &PZUIOptionPopup::hapticToggle) game.SavePicture("Option");
+    game.Click(toggle->toggle);
+    game.Wait(0.25);
     EXPECT_TRUE(setting());
     EXPECT_EQ(toggle->handle->x(), onX);
-    PressKey(Qt::Key_Escape);
+    game.PressKey(Qt::Key_Escape);
   }
 }
 
 TEST_F(OptionPopup, LeadsToItsLinksTheCreditsWithTheirMusicAndTheDeletion) {
   PZManager::sound().PlayBgm(EPZBGMSound::MainPlayBoss);
   PZUIOptionPopup& popup = Show();
-  EXPECT_TRUE(Shows("Version 1.0.0"));
+  EXPECT_TRUE(game.Shows("Version 1.0.0"));
 
   OpenedLinks opened;
-  for (Button* button : {popup.csButton, popup.discordButton, popup.termsButton}) Click(button);
-  const Deployment::Links& links = options.deployment.links;
+  for (Button* button : {popup.csButton, popup.discordButton, popup.termsButton})
+    game.Click(button);
+  const Deployment::Links& links = game.options.deployment.links;
   EXPECT_THAT(opened.urls, testing::ElementsAre(links.supportMail, links.chatGroup, links.terms));
 
-  Click(popup.creditButton);
-  Wait(0.3);
-  SavePicture("Credit");
-  EXPECT_TRUE(Shows("Fluid R3 sound font by Frank Wen"));
+  game.Click(popup.creditButton);
+  game.Wait(0.3);
+  game.SavePicture("Credit");
+  EXPECT_TRUE(game.Shows("Fluid R3 sound font by Frank Wen"));
   EXPECT_EQ(PZManager::sound().lastPlayedBgmType, EPZBGMSound::Credit);
-  PressKey(Qt::Key_Escape);
+  game.PressKey(Qt::Key_Escape);
   EXPECT_EQ(PZManager::sound().lastPlayedBgmType, EPZBGMSound::MainPlayBoss);
 
-  Click(popup.deleteAccountButton);
-  EXPECT_NE(FindPopup(EPZPopupType::AccountDelete), nullptr);
+  game.Click(popup.deleteAccountButton);
+  EXPECT_NE(game.FindPopup(EPZPopupType::AccountDelete), nullptr);
 }
 
 }  // namespace

@@ -1,18 +1,18 @@
 #include "app/core/content/localization_control.h"
 #include "app/core/popup_control.h"
 #include "app/online/network_control.h"
-#include "tests/play/lobby_fixture.h"
+#include "tests/play/play_test.h"
 
 namespace PZ {
 namespace {
 
-using PlainPopups = LobbyFixture;
+using PlainPopups = PlayTest;
 
 TEST_F(PlainPopups, TheRetryButtonTriesAgain) {
   game.EnterLobby();
   int retries = 0;
   PZNetworkControl::OpenRetryPopup([&] { ++retries; });
-  SavePicture("NetworkRetry");
+  SaveSettledPicture("NetworkRetry");
   game.Click(Await(EPZPopupType::NetworkRetry).closeButtons[0]);
   EXPECT_EQ(retries, 1);
 }
@@ -24,7 +24,7 @@ TEST_F(PlainPopups, TheNegativeQuestionStressesTheAnswerThatChangesNothing) {
       EPZPopupType::NegativeConfirm, {.body = l10n.Localize("CostumeAbandonPopup_Content")});
   question.SetConfirmButtonText(l10n.Localize("CostumeAbandonPopup_YesButton"));
   question.SetCloseButtonText(l10n.Localize("CostumeAbandonPopup_NoButton"));
-  SavePicture("NegativeConfirm");
+  SaveSettledPicture("NegativeConfirm");
 
   const QVariant accent = lobby().playButton->property("color");
   EXPECT_EQ(question.closeButtons[0]->property("color"), accent);

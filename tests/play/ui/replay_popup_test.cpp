@@ -5,13 +5,15 @@
 #include "app/core/content/table_control.h"
 #include "app/core/manager.h"
 #include "app/core/popup_control.h"
-#include "tests/play/main_play_game.h"
+#include "tests/play/play_test.h"
 
 namespace PZ {
 namespace {
 
-class ReplayPopup : public testing::Test, public MainPlayGame {
+class ReplayPopup : public PlayTest {
  protected:
+  void SetUp() override { game.EnterLobby(); }
+
   static PZUIReplayPopup& Show(const std::shared_ptr<PZPuzzlePlayRecord>& record) {
     auto& popup = *PZManager::popup().Open<PZUIReplayPopup>(EPZPopupType::Replay);
     popup.SetPlayRecord(record);
@@ -20,8 +22,8 @@ class ReplayPopup : public testing::Test, public MainPlayGame {
 
   // Then waits long enough for one move too many to begin.
   void StepUntilPlayed(const PZPlovikWorldController& board, std::string_view steps) {
-    StepUntil([&] { return !board.IsPlayingEvent && board.GetSteps() == steps; }, steps);
-    Wait(PZManager::table().config().replay.stepIntervalSeconds + 0.1);
+    game.StepUntil([&] { return !board.IsPlayingEvent && board.GetSteps() == steps; }, steps);
+    game.Wait(PZManager::table().config().replay.stepIntervalSeconds + 0.1);
   }
 
   static int MoveNumber(const PZUIReplayPopup& popup) {
@@ -46,8 +48,8 @@ TEST_F(ReplayPopup, PlaysTheStepsWithoutStarsUpToTheFirstStrayLetter) {
     EXPECT_EQ(MoveNumber(popup), c.moveNumber);
     EXPECT_TRUE(popup.rewindButton->isVisible());
     EXPECT_FALSE(popup.competitorRecordToggle->isVisible());
-    if (&c == cases) SavePicture("ReplayAlone");
-    PressKey(Qt::Key_Escape);
+    if (&c == cases) game.SavePicture("ReplayAlone");
+    game.PressKey(Qt::Key_Escape);
   }
 }
 
@@ -58,24 +60,24 @@ TEST_F(ReplayPopup, ACompetitionOpensOnTheRivalAndWaitsAfterAChoiceOrARewind) {
   PZUIReplayPopup& popup = Show(record);
   PZPlovikWorldController& board = *popup.worldController;
   StepUntilPlayed(board, "LR");
-  SavePicture("Replay");
+  game.SavePicture("Replay");
   EXPECT_EQ(board.GetSteps(), "LR");
   EXPECT_EQ(board.EquippedSkins.front().name(), "Crown");
-  EXPECT_TRUE(Shows(kLongNickname));
+  EXPECT_TRUE(game.Shows(kLongNickname));
 
-  Click(popup.myRecordToggle);
+  game.Click(popup.myRecordToggle);
   StepUntilPlayed(board, "");
   EXPECT_EQ(board.GetSteps(), "");
   EXPECT_EQ(board.EquippedSkins.front().name(), "Bobble Hat");
 
-  Click(popup.playButton);
+  game.Click(popup.playButton);
   ASSERT_TRUE(board.IsPlayingEvent);
-  Click(popup.rewindButton);
+  game.Click(popup.rewindButton);
   StepUntilPlayed(board, "");
   EXPECT_EQ(board.GetSteps(), "");
   EXPECT_EQ(MoveNumber(popup), 0);
 
-  Click(popup.playButton);
+  game.Click(popup.playButton);
   StepUntilPlayed(board, "R");
   EXPECT_EQ(board.GetSteps(), "R");
 }

@@ -1,7 +1,7 @@
 #include "app/core/popup_control.h"
 #include "play/ui/popups/reward_popups.h"
 #include "play/ui/popups/skin_inventory_popup.h"
-#include "tests/play/lobby_fixture.h"
+#include "tests/play/play_test.h"
 
 namespace PZ {
 namespace {
@@ -11,7 +11,7 @@ using testing::IsEmpty;
 using Inventory = PZUIPlovikSkinInventoryPopup;
 using Cell = PZUISkinInventoryItem;
 
-class SkinPopups : public LobbyFixture {
+class SkinPopups : public PlayTest {
  protected:
   Inventory& OpenInventory() {
     game.Click(lobby().plovikSkinButton);
@@ -36,12 +36,6 @@ class SkinPopups : public LobbyFixture {
   static PZCurrency Amount(std::string_view name, int amount) {
     return {Holding(name).currencyTemplate(), amount};
   }
-
-  template <typename Popup>
-  Popup& Open(EPZPopupType popupType) {
-    PZManager::popup().Open(popupType);
-    return Await<Popup>(popupType);
-  }
 };
 
 TEST_F(SkinPopups, EachTabListsTheOwnedSkinsFirst) {
@@ -54,7 +48,7 @@ TEST_F(SkinPopups, EachTabListsTheOwnedSkinsFirst) {
     EXPECT_NE(cell->equipButton->interactable(), cell->dimRect->isVisible());
   }
   for (const char* count : {"5 / 12", "3 / 8", "3 / 6"}) EXPECT_TRUE(game.Shows(count)) << count;
-  SavePicture("PlovikSkinInventory");
+  SaveSettledPicture("PlovikSkinInventory");
 
   game.Click(inventory.toggleItems[2]->toggle);
   EXPECT_THAT(Listed(inventory), ElementsAre(40000, 40002, 40005, 40001, 40003, 40004));
@@ -62,7 +56,7 @@ TEST_F(SkinPopups, EachTabListsTheOwnedSkinsFirst) {
   EXPECT_EQ(inventory.inventoryItems.size(), 12);
   ClickAndAwaitAnswer(inventory.inventoryItems[1]->equipButton);
   EXPECT_TRUE(Draws(&inventory, "backgrounds/sunset_bay"));
-  SavePicture("PlovikSkinInventoryScenery");
+  SaveSettledPicture("PlovikSkinInventoryScenery");
 
   game.Click(inventory.toggleItems[1]->toggle);
   EXPECT_THAT(Listed(inventory, &Cell::dimRect), ElementsAre(20002, 20003, 20005, 20006, 20007));
@@ -104,34 +98,34 @@ TEST_F(SkinPopups, TheLobbyCallsForTheInventoryUntilItHasBeenOpened) {
 
 TEST_F(SkinPopups, ANewSkinIsWornOnlyWhenConfirmed) {
   EnterAsRegular();
-  auto& declined = Open<PZUINewSkinPopup>(EPZPopupType::NewSkin);
+  auto& declined = OpenPopup<PZUINewSkinPopup>(EPZPopupType::NewSkin);
   declined.SetNewSkin(Owned(10009));
   EXPECT_TRUE(Draws(&declined, "thumbnails/10009"));
-  SavePicture("NewSkin");
+  SaveSettledPicture("NewSkin");
   ClickAndAwaitAnswer(declined.closeButtons[0]);
   EXPECT_EQ(game.RequestCount("EquipSkinItem"), 0);
 
-  auto& accepted = Open<PZUINewSkinPopup>(EPZPopupType::NewSkin);
+  auto& accepted = OpenPopup<PZUINewSkinPopup>(EPZPopupType::NewSkin);
   accepted.SetNewSkin(Owned(20004));
   ClickAndAwaitAnswer(accepted.confirmButton);
   EXPECT_TRUE(PZManager::skin().IsEquippedSkin(Owned(20004)));
   EXPECT_FALSE(game.FindPopup(EPZPopupType::NewSkin));
 
-  auto& empty = Open<PZUINewSkinPopup>(EPZPopupType::NewSkin);
+  auto& empty = OpenPopup<PZUINewSkinPopup>(EPZPopupType::NewSkin);
   empty.SetNewSkin(std::nullopt);
   EXPECT_TRUE(empty.isClosed());
 }
 
 TEST_F(SkinPopups, TheDailyGiftOpensOnWhatItHolds) {
   EnterAsRegular();
-  auto& gift = Open<PZUIDailyPlayRewardPopup>(EPZPopupType::DailyPlayReward);
+  auto& gift = OpenPopup<PZUIDailyPlayRewardPopup>(EPZPopupType::DailyPlayReward);
   gift.SetReward(std::vector{Amount(kTikloParts, 5)}, std::nullopt);
   EXPECT_FALSE(gift.dailyCoin->isVisible());
   EXPECT_FALSE(gift.dailySkinInventoryItem->isVisible());
 
   gift.SetReward(std::vector{Amount(kTikloParts, 5), Amount(kCoin, 80), Amount(kCoin, 1)},
                  Owned(20001));
-  SavePicture("DailyPlayRewardClosed");
+  SaveSettledPicture("DailyPlayRewardClosed");
   game.Click(gift.openButton);
   EXPECT_EQ(gift.openAnimator->CurrentState(), "open");
   game.Wait(0.8);

@@ -38,5 +38,26 @@ TEST(EventPlayer, ChangesTheWorldOnlyOnceTheEventHasBeenShown) {
               testing::ElementsAre(EPZPlayDirection::Forward, EPZPlayDirection::Backward));
 }
 
+// Shows an event in no time. A nested routine that ends at once lets its caller go on at once, so
+// the event is applied within the resumption that showed it.
+struct InstantPlayer : PZGridEventPlayer {
+  using PZGridEventPlayer::Play;
+
+  Routine Play(PZGridEventPtr, EPZPlayDirection) override { co_return; }
+};
+
+TEST(EventPlayer, AppliesAnEventThatTakesNoTimeToShowOnceAndOnlyWhenResumed) {
+  PZPlovikWorld world("!.");
+  InstantPlayer player;
+  Routine forward = player.Play(
+      std::make_shared<Events::PZGridMoveEvent>(world.PlayerObject(), EPZGridDirection::Right));
+  EXPECT_EQ(world.ToString(), "!.");
+
+  EXPECT_FALSE(forward.Resume());
+  EXPECT_EQ(world.ToString(), ".!");
+  EXPECT_FALSE(forward.Resume());
+  EXPECT_EQ(world.ToString(), ".!");
+}
+
 }  // namespace
 }  // namespace PZ::Gameplays::Plovik

@@ -84,28 +84,35 @@ class Channel::Call final : public ClientCall {
                          "The server's address is not an https URL: " + channel_->address);
     }
     replies_.Pause({});  // A call that is over before it began asks for no credentials.
+
+    const RetryPolicy& policy = channel_->options.retryPolicy;
+    for (int attemptsMade = 0, backoffs = 0;;) {
+      const Attempted attempt = Attempt(body, HeadersOfAttempt(attemptsMade++));
+      const Status& status = attempt.ending.status;
+      if (status.code == StatusCode::OK) return;
+
+      const auto pushback = FindRetryPushback(attempt.ending.trailers);
+      if (attempt.committed || !policy.AllowsRetry(attemptsMade, status.code) ||
+          (pushback && pushback->count() < 0)) {
+        throw RpcException(status);
+      }
+      // The server's pushback takes the place of the backoff, which then grows from the start.
+      if (pushback) {
+        backoffs = 0;
+        replies_.Pause(*pushback);
+      } else {
+        replies_.Pause(std::chrono::duration_cast<Clock::duration>(policy.Backoff(++backoffs)));
+      }
+    }
+  }
+
+  // Each attempt asks for credentials anew, so that a retry after a long pause sends a token that
+  // is still good.
+  Metadata HeadersOfAttempt(int attemptsMade) const {
     Metadata headers = options_.headers;
     if (const CallCredentials& credentials = channel_->options.credentials) {
       credentials({path_, stop_.get_token()}, headers);
     }
-
-    const RetryPolicy& policy = channel_->options.retryPolicy;
-    for (int attemptsMade = 0;;) {
-      const auto [status, trailers] = Attempt(body, HeadersOfAttempt(headers, attemptsMade++));
-      if (status.code == StatusCode::OK) return;
-
-      const auto pushback = FindRetryPushback(trailers);
-      if (hasReplied_ || !policy.AllowsRetry(attemptsMade, status.code) ||
-          (pushback && pushback->count() < 0)) {
-        throw RpcException(status);
-      }
-      replies_.Pause(
-          pushback ? *pushback
-                   : std::chrono::duration_cast<Clock::duration>(policy.Backoff(attemptsMade)));
-    }
-  }
-
-  Metadata HeadersOfAttempt(Metadata headers, int attemptsMade) const {
     headers.Add("content-type", kContentType);
     headers.Add("accept", kContentType);
     headers.Add("x-grpc-web", "1");
@@ -116,11 +123,15 @@ class Channel::Call final : public ClientCall {
     return headers;
   }
 
-  ReplyReader::Ending Attempt(std::string_view body, Metadata headers) {
-    ReplyReader reader([this](std::string payload) {
-      hasReplied_ = true;
-      replies_.Push(std::move(payload));
-    });
+  struct Attempted {
+    ReplyReader::Ending ending;
+    // As in gRPC, an attempt whose response has begun is final. Only a failure before any response,
+    // an answer from something on the way, or a status in headers alone may be tried again.
+    bool committed = false;
+  };
+
+  Attempted Attempt(std::string_view body, Metadata headers) {
+    ReplyReader reader([this](std::string payload) { replies_.Push(std::move(payload)); });
     try {
       const HttpsClient::Result result = channel_->https.Send(
           {.url = channel_->address + path_,
@@ -129,11 +140,11 @@ class Channel::Call final : public ClientCall {
            .onBody = std::bind_front(&ReplyReader::Feed, &reader)});
       // Once the server has said how the call ended, a connection that breaks changes nothing.
       if (result.outcome == HttpsClient::Outcome::Completed || reader.HasTrailers()) {
-        return reader.Finish(result.response);
+        return {reader.Finish(result.response), reader.HasBegun()};
       }
-      return {{CodeOf(result.outcome), result.error}};
+      return {{{CodeOf(result.outcome), result.error}}, reader.HasBegun()};
     } catch (const RpcException& failure) {
-      return {failure.status()};
+      return {{failure.status()}, reader.HasBegun()};
     }
   }
 
@@ -142,7 +153,6 @@ class Channel::Call final : public ClientCall {
   const CallOptions options_;
   ReplyQueue replies_;
   std::stop_source stop_;
-  bool hasReplied_ = false;  // Only the call's thread touches it.
   std::stop_callback<Canceller> onCancellation_;
   std::stop_callback<Canceller> onShutdown_;
   std::jthread thread_;  // Last, so that it is joined while the rest still stands.

@@ -62,10 +62,19 @@ void Dispatcher::Run(ServerCall& call) const {
 }
 
 HttpResponse MakeResponse(const Status& status, std::string replies) {
+  HttpResponse response{.headers = {{"content-type", std::string(kContentType)},
+                                    {"grpc-accept-encoding", "identity"}}};
+  if (replies.empty() && status.code != StatusCode::OK) {
+    // A failure before any reply goes in headers alone, which leaves the call uncommitted, so that
+    // a client may try it again.
+    for (const auto& [key, value] : ParseTrailers(FormatTrailers(status))) {
+      response.headers.Add(key, value);
+    }
+    return response;
+  }
   AppendFrame(replies, FrameType::Trailers, FormatTrailers(status));
-  return {.headers = {{"content-type", std::string(kContentType)},
-                      {"grpc-accept-encoding", "identity"}},
-          .body = std::move(replies)};
+  response.body = std::move(replies);
+  return response;
 }
 
 }  // namespace Plovik::Rpc

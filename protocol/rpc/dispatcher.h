@@ -29,7 +29,8 @@ class Dispatcher final : public ServiceBinder {
   std::map<std::string, MethodHandler> handlers_;
 };
 
-// The response that sends the frames in `replies` and then ends the call with `status`.
+// The response that sends the frames in `replies` and then ends the call with `status`; a failure
+// without replies is sent in headers alone.
 HttpResponse MakeResponse(const Status& status, std::string replies = {});
 
 }  // namespace Plovik::Rpc

@@ -36,6 +36,7 @@ void ReplyReader::Feed(const HttpResponse& response, std::string_view piece) {
     if (ignoredBytes_ > kMaxTextSize) throw RpcException(StatusWithoutFrames(response));
     return;
   }
+  hasBegun_ = hasBegun_ || !piece.empty();
   while (!piece.empty()) {
     if (trailers_) throw RpcException(StatusCode::Internal, "The body goes on after its trailers.");
     std::optional<Frame> frame = frames_.Read(piece);

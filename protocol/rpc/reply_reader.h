@@ -28,12 +28,15 @@ class ReplyReader {
   Ending Finish(const HttpResponse& response) const;
 
   bool HasTrailers() const { return trailers_.has_value(); }
+  // Whether the body of a gRPC-Web response has begun: the call is then committed.
+  bool HasBegun() const { return hasBegun_; }
 
  private:
   std::function<void(std::string)> onMessage_;
   FrameReader frames_;
   std::optional<Metadata> trailers_;
   size_t ignoredBytes_ = 0;
+  bool hasBegun_ = false;
 };
 
 }  // namespace Plovik::Rpc

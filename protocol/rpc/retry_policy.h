@@ -7,8 +7,8 @@
 
 namespace Plovik::Rpc {
 
-// When a failed call is tried again, as gRPC's service configuration defines it. A call that has
-// received a reply is never repeated.
+// When a failed call is tried again, as gRPC's service configuration defines it. A call whose
+// response has begun is committed and never repeated.
 struct RetryPolicy {
   using Seconds = std::chrono::duration<double>;
 
@@ -19,9 +19,9 @@ struct RetryPolicy {
   std::vector<StatusCode> retryableStatusCodes = {StatusCode::Unavailable};
 
   bool AllowsRetry(int attemptsMade, StatusCode code) const;
-  // The wait after that many attempts, moved at random by up to a fifth either way so that clients
-  // which failed together do not return together.
-  Seconds Backoff(int attemptsMade) const;
+  // The wait before the retry that follows so many backoffs (the first is 1): at random between
+  // none and the grown backoff, so that clients which failed together do not return together.
+  Seconds Backoff(int backoffs) const;
 };
 
 }  // namespace Plovik::Rpc

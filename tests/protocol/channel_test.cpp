@@ -9,6 +9,7 @@
 
 #include "backend/https/https_server.h"
 #include "protocol/rpc/dispatcher.h"
+#include "protocol/rpc/wire_headers.h"
 #include "protocol/services/puzzle_service.h"
 #include "tests/protocol/support.h"
 
@@ -185,6 +186,8 @@ TEST_F(ChannelTest, RetriesOnlyWhatThePolicyAllows) {
   using enum StatusCode;
   const Fault busy = With(MakeResponse({Unavailable}));
   const std::string reply = MessageFrame("");
+  std::string trailers;
+  AppendFrame(trailers, FrameType::Trailers, FormatTrailers({Unavailable}));
   const auto pushback = [](const char* time) {
     return With({503, {{"grpc-retry-pushback-ms", time}}});
   };
@@ -198,6 +201,10 @@ TEST_F(ChannelTest, RetriesOnlyWhatThePolicyAllows) {
       {"gives up", {busy, busy, busy}, Unavailable, 3},
       {"another status", {With(MakeResponse({Aborted}))}, Aborted, 1},
       {"after a reply", {With(MakeResponse({Unavailable}, reply))}, Unavailable, 1},
+      {"after its headers",
+       {With({.headers = {{"content-type", std::string(kContentType)}}, .body = trailers})},
+       Unavailable,
+       1},
       {"the server names the wait", {pushback("2")}, OK, 2},
       {"the server forbids it", {pushback("-1")}, Unavailable, 1},
       {"a redirect is not followed", {With({307, {{"location", address + "/x"}}})}, Unknown, 1},
@@ -205,21 +212,34 @@ TEST_F(ChannelTest, RetriesOnlyWhatThePolicyAllows) {
       {"two replies", {With(MakeResponse({}, reply + reply))}, Internal, 1},
       {"no valid reply", {With(MakeResponse({}, MessageFrame("\x08")))}, Internal, 1},
   };
+  // Every attempt asks for its own credentials.
+  std::atomic<int> asked = 0;
+  options.credentials = [&asked](const CallCredentialsContext&, Metadata& headers) {
+    headers.Add("authorization", "Bearer " + std::to_string(++asked));
+  };
   for (const auto& [name, faults, code, attempts] : kCases) {
     Inject(faults);
+    asked = 0;
     EXPECT_EQ(CodeOfCall(), code) << name;
     ASSERT_THAT(Requests(), SizeIs(attempts)) << name;
     EXPECT_EQ(Requests().back().headers.Get("grpc-previous-rpc-attempts").value_or("0"),
               std::to_string(attempts - 1));
+    EXPECT_EQ(Requests().back().headers.Get("authorization"), "Bearer " + std::to_string(attempts));
   }
 }
 
-TEST(RetryPolicy, BacksOffWithJitterUpToItsLimit) {
+TEST(RetryPolicy, BacksOffAtRandomUpToTheGrownBackoff) {
   const RetryPolicy policy{.initialBackoff = 1s, .maxBackoff = 5s, .backoffMultiplier = 2};
-  for (const auto& [attempts, seconds] : {std::pair{1, 1.0}, {2, 2.0}, {3, 4.0}, {5000, 5.0}}) {
-    EXPECT_NEAR(policy.Backoff(attempts).count(), seconds, seconds / 5);
+  for (const auto& [backoffs, most] : {std::pair{1, 1.0}, {2, 2.0}, {3, 4.0}, {5000, 5.0}}) {
+    int shorter = 0;
+    for (int draw = 0; draw < 100; ++draw) {
+      const double seconds = policy.Backoff(backoffs).count();
+      ASSERT_GE(seconds, 0);
+      ASSERT_LE(seconds, most);
+      shorter += seconds < most / 2;
+    }
+    EXPECT_THAT(shorter, testing::AllOf(testing::Gt(0), testing::Lt(100))) << backoffs;
   }
-  EXPECT_NE(policy.Backoff(1), policy.Backoff(1));
 }
 
 TEST_F(ChannelTest, DeadlineEndsEveryWait) {

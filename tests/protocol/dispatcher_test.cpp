@@ -1,5 +1,7 @@
 #include "protocol/rpc/dispatcher.h"
 
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 #include "protocol/rpc/wire_headers.h"
@@ -41,8 +43,10 @@ void ExpectCompleteStubs(int methodCount) {
     EXPECT_EQ(static_cast<int>(method.type),
               declared.client_streaming() + 2 * declared.server_streaming());
     EXPECT_FALSE(handler);
-    EXPECT_EQ(dispatcher.Dispatch({method.FullName(), {kGrpcWeb}, MessageFrame("")}).body,
-              TrailerFrame("grpc-status: 12\r\n"));
+    const HttpResponse response =
+        dispatcher.Dispatch({method.FullName(), {kGrpcWeb}, MessageFrame("")});
+    EXPECT_EQ(response.headers.Get("grpc-status"), "12");
+    EXPECT_EQ(response.body, "");
   }
 }
 
@@ -86,10 +90,16 @@ TEST_F(DispatcherTest, AnswersInFrames) {
   EXPECT_EQ(response.headers.Get("content-type"), "application/grpc-web+proto");
   EXPECT_EQ(response.body, FromHex("00 00 00 00 02 08 01 80 00 00 00 10") + "grpc-status: 0\r\n");
 
-  EXPECT_EQ(Post(MessageFrame("\x08\x04")).body,
-            TrailerFrame("grpc-status: 5\r\ngrpc-message: 100%25%20gone%0D%0A%C3%A9\r\n"));
-  EXPECT_EQ(Post(MessageFrame("\x08\x05")).body,
-            TrailerFrame("grpc-status: 2\r\ngrpc-message: The%20handler%20failed.\r\n"));
+  // A failure without a reply is told in headers alone.
+  for (const auto& [id, code, message] :
+       {std::tuple{4, "5", "100%25%20gone%0D%0A%C3%A9"}, {5, "2", "The%20handler%20failed."}}) {
+    const HttpResponse failure = Post(MessageFrame(std::string{'\x08', static_cast<char>(id)}));
+    EXPECT_EQ(failure.status, 200);
+    EXPECT_EQ(failure.headers.Get("content-type"), "application/grpc-web+proto");
+    EXPECT_EQ(failure.headers.Get("grpc-status"), code);
+    EXPECT_EQ(failure.headers.Get("grpc-message"), message);
+    EXPECT_EQ(failure.body, "");
+  }
 }
 
 TEST_F(DispatcherTest, RefusesWhatIsNoCall) {
@@ -111,8 +121,8 @@ TEST_F(DispatcherTest, RefusesWhatIsNoCall) {
       {"an oversized frame", Post(FromHex("00 01 00 00 01")), StatusCode::ResourceExhausted},
   };
   for (const auto& [name, response, code] : kCases) {
-    const auto status = FindStatus(ParseTrailers(response.body.substr(kFrameHeaderSize)));
-    EXPECT_EQ(status.value_or(Status()).code, code) << name;
+    EXPECT_EQ(FindStatus(response.headers).value_or(Status()).code, code) << name;
+    EXPECT_EQ(response.body, "") << name;
   }
   EXPECT_EQ(Post(good, {{"content-type", "application/grpc-web-text"}}).status, 415);
 }

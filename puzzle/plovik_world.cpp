@@ -17,6 +17,9 @@ constexpr PZGridPassage::ClassIDSet StuckableClasses = [] {
                   DeadPortalB, Trap);
 }();
 
+// Room for the events of a busy tick, so that its list is made once.
+constexpr std::size_t kUsualTickEvents = 8;
+
 }  // namespace
 
 PZPlovikWorld::PZPlovikWorld(std::string levelText)
@@ -38,33 +41,33 @@ PZGridEventList PZPlovikWorld::Tick() {
   const EPZGridDirection direction = move->Direction;
 
   PZGridEventList events;
+  events.reserve(kUsualTickEvents);
   if (mover->IsActive) {
     if (mover->CanMoveInto(*this, direction)) {
-      events = Advance(std::move(move), mover->GetNextMoveEvent(direction));
+      Advance(std::move(move), mover->GetNextMoveEvent(direction), events);
     } else if (const PZGridObjectPtr pushed = GetPushableObject(mover, direction)) {
-      events = Advance(
-          std::make_shared<PZGridMoveEvent>(mover, direction, EPZGridPushRelationType::Pusher),
-          std::make_shared<PZGridMoveEvent>(pushed, direction, EPZGridPushRelationType::Target));
+      Advance(std::make_shared<PZGridMoveEvent>(mover, direction, EPZGridPushRelationType::Pusher),
+              std::make_shared<PZGridMoveEvent>(pushed, direction, EPZGridPushRelationType::Target),
+              events);
     }
   }
   if (PendingMoveEvent && PendingMoveEvent->Mover == mover) return events;
 
-  Append(events, mover->Class->OnMoverStopped(*this, mover, direction));
+  mover->Class->OnMoverStopped(*this, mover, direction, events);
   if (!PendingMoveEvent) {
     events.push_back(std::make_shared<Events::PZGridLastMoverStopEvent>(mover, direction));
   }
   return events;
 }
 
-PZGridEventList PZPlovikWorld::Advance(std::shared_ptr<PZGridMoveEvent> move,
-                                       std::shared_ptr<PZGridMoveEvent> next) {
+void PZPlovikWorld::Advance(std::shared_ptr<PZGridMoveEvent> move,
+                            std::shared_ptr<PZGridMoveEvent> next, PZGridEventList& events) {
   PZGridObject& mover = *move->Mover;
   const EPZGridDirection direction = move->Direction;
-  PZGridEventList events = mover.OnBeforeMove(*this, direction);
+  mover.OnBeforeMove(*this, direction, events);
   events.push_back(std::move(move));
   PendingMoveEvent = std::move(next);
-  Append(events, mover.OnAfterMove(*this, direction));
-  return events;
+  mover.OnAfterMove(*this, direction, events);
 }
 
 bool PZPlovikWorld::IsValid() const {

@@ -30,10 +30,10 @@ class PZPlovikWorld final : public PZGridWorld {
   int GetCollectedSubTargetCount() const;
 
  private:
-  // The events of `move` with those of the cells on either side. `next` follows it, unless
-  // something in the cell ahead has other plans.
-  PZGridEventList Advance(std::shared_ptr<Events::PZGridMoveEvent> move,
-                          std::shared_ptr<Events::PZGridMoveEvent> next);
+  // Appends the events of `move` with those of the cells on either side. `next` follows it,
+  // unless something in the cell ahead has other plans.
+  void Advance(std::shared_ptr<Events::PZGridMoveEvent> move,
+               std::shared_ptr<Events::PZGridMoveEvent> next, PZGridEventList& events);
 };
 
 }  // namespace PZ::Gameplays::Plovik

@@ -5,25 +5,27 @@
 
 namespace PZ::Gameplays::Plovik {
 
-PZGridEventList PZPlayerClass::OnEnter(PZGridWorld&, const PZGridObjectPtr& object,
-                                       const PZGridObjectPtr&, EPZGridDirection) const {
-  return {Collision(object)};
+void PZPlayerClass::OnEnter(PZGridWorld&, const PZGridObjectPtr& object, const PZGridObjectPtr&,
+                            EPZGridDirection, PZGridEventList& events) const {
+  events.push_back(Collision(object));
 }
 
-PZGridEventList PZPlayerClass::OnExit(PZGridWorld&, const PZGridObjectPtr& object,
-                                      const PZGridObjectPtr&, EPZGridDirection) const {
-  return {Collision(object)};
+void PZPlayerClass::OnExit(PZGridWorld&, const PZGridObjectPtr& object, const PZGridObjectPtr&,
+                           EPZGridDirection, PZGridEventList& events) const {
+  events.push_back(Collision(object));
 }
 
-PZGridEventList PZTargetClass::OnEnter(PZGridWorld&, const PZGridObjectPtr& object,
-                                       const PZGridObjectPtr& mover, EPZGridDirection) const {
-  return {Haptic(mover, object), std::make_shared<Events::PZGridSoundEvent>(mover, object)};
+void PZTargetClass::OnEnter(PZGridWorld&, const PZGridObjectPtr& object,
+                            const PZGridObjectPtr& mover, EPZGridDirection,
+                            PZGridEventList& events) const {
+  events.push_back(Haptic(mover, object));
+  events.push_back(std::make_shared<Events::PZGridSoundEvent>(mover, object));
 }
 
-PZGridEventList PZSubTargetClass::OnEnter(PZGridWorld&, const PZGridObjectPtr& object,
-                                          const PZGridObjectPtr& mover, EPZGridDirection) const {
-  if (mover->Class != PZClass::Player) return {};
-  return {Deactivate(object)};
+void PZSubTargetClass::OnEnter(PZGridWorld&, const PZGridObjectPtr& object,
+                               const PZGridObjectPtr& mover, EPZGridDirection,
+                               PZGridEventList& events) const {
+  if (mover->Class == PZClass::Player) events.push_back(Deactivate(object));
 }
 
 }  // namespace PZ::Gameplays::Plovik

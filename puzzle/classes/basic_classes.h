@@ -16,10 +16,10 @@ class PZPlayerClass final : public PZPlovikClass {
   constexpr PZPlayerClass()
       : PZPlovikClass(EPZClassType::Player, '!', PZGridPassage::AllClose, kSlides) {}
 
-  PZGridEventList OnEnter(PZGridWorld& world, const PZGridObjectPtr& object,
-                          const PZGridObjectPtr& mover, EPZGridDirection direction) const override;
-  PZGridEventList OnExit(PZGridWorld& world, const PZGridObjectPtr& object,
-                         const PZGridObjectPtr& mover, EPZGridDirection direction) const override;
+  void OnEnter(PZGridWorld& world, const PZGridObjectPtr& object, const PZGridObjectPtr& mover,
+               EPZGridDirection direction, PZGridEventList& events) const override;
+  void OnExit(PZGridWorld& world, const PZGridObjectPtr& object, const PZGridObjectPtr& mover,
+              EPZGridDirection direction, PZGridEventList& events) const override;
 };
 
 // The goal. To anything but the player it is a wall.
@@ -29,8 +29,8 @@ class PZTargetClass final : public PZPlovikClass {
       : PZPlovikClass(EPZClassType::Target, '?',
                       {PZGridPassage::AllDirections, ClassIDs(EPZClassType::Player)}) {}
 
-  PZGridEventList OnEnter(PZGridWorld& world, const PZGridObjectPtr& object,
-                          const PZGridObjectPtr& mover, EPZGridDirection direction) const override;
+  void OnEnter(PZGridWorld& world, const PZGridObjectPtr& object, const PZGridObjectPtr& mover,
+               EPZGridDirection direction, PZGridEventList& events) const override;
 };
 
 // A star, which only the player collects.
@@ -39,8 +39,8 @@ class PZSubTargetClass final : public PZPlovikClass {
   constexpr PZSubTargetClass()
       : PZPlovikClass(EPZClassType::SubTarget, '$', PZGridPassage::AllOpen) {}
 
-  PZGridEventList OnEnter(PZGridWorld& world, const PZGridObjectPtr& object,
-                          const PZGridObjectPtr& mover, EPZGridDirection direction) const override;
+  void OnEnter(PZGridWorld& world, const PZGridObjectPtr& object, const PZGridObjectPtr& mover,
+               EPZGridDirection direction, PZGridEventList& events) const override;
 };
 
 }  // namespace PZ::Gameplays::Plovik

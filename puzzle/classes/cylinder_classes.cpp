@@ -10,64 +10,75 @@ using PZGridExtensions::IsVertical;
 
 }  // namespace
 
-PZGridEventList PZStandingCylinderClass::OnEnter(PZGridWorld& world, const PZGridObjectPtr& object,
-                                                 const PZGridObjectPtr&,
-                                                 EPZGridDirection direction) const {
+void PZStandingCylinderClass::OnEnter(PZGridWorld& world, const PZGridObjectPtr& object,
+                                      const PZGridObjectPtr&, EPZGridDirection direction,
+                                      PZGridEventList& events) const {
   SendOn(world, object, direction);
-  for (const PZGridObjectPtr& ahead : world.FindObjects(object->CellAhead(direction))) {
-    if (ahead->Class == PZClass::Crack) return {ChangeClass(ahead, PZClass::Hole)};
+  const PZGridVector ahead = object->CellAhead(direction);
+  for (const PZGridObjectPtr& other : world.Objects) {
+    if (other->Occupies(ahead) && other->Class == PZClass::Crack) {
+      events.push_back(ChangeClass(other, PZClass::Hole));
+      return;
+    }
   }
-  return {};
 }
 
-PZGridEventList PZStandingCylinderClass::OnMoverStopped(PZGridWorld&, const PZGridObjectPtr& object,
-                                                        EPZGridDirection direction) const {
+void PZStandingCylinderClass::OnMoverStopped(PZGridWorld&, const PZGridObjectPtr& object,
+                                             EPZGridDirection direction,
+                                             PZGridEventList& events) const {
   if (!PZGridPassage::AllDirections.Contains(direction)) throw NotImplementedError();
-  return {ChangeClass(
-      object, IsHorizontal(direction) ? PZClass::HorizontalCylinder : PZClass::VerticalCylinder)};
+  events.push_back(ChangeClass(
+      object, IsHorizontal(direction) ? PZClass::HorizontalCylinder : PZClass::VerticalCylinder));
 }
 
-PZGridEventList PZCylinderClass::OnEnter(PZGridWorld& world, const PZGridObjectPtr& object,
-                                         const PZGridObjectPtr& mover, EPZGridDirection) const {
-  if (mover->Class == PZClass::Trap) return SpringTrap(world, object, mover);
-  return {Haptic(mover, object)};
-}
-
-PZGridEventList PZCylinderClass::OnMoverStopped(PZGridWorld& world, const PZGridObjectPtr& object,
-                                                EPZGridDirection) const {
-  return BreakCrackUnder(world, *object);
-}
-
-PZGridEventList PZCylinderClass::OnStepEnd(PZGridWorld& world,
-                                           const PZGridObjectPtr& object) const {
-  return ReportOverlap(world, object);
-}
-
-PZGridEventList PZStandingCylinderClass::GetOutboundEvents(const PZGridObjectPtr& mover,
-                                                           EPZGridDirection direction) const {
-  return {ChangeClass(
-      mover, IsHorizontal(direction) ? PZClass::VerticalCylinder : PZClass::HorizontalCylinder)};
-}
-
-PZGridEventList PZHorizontalCylinderClass::GetOutboundEvents(const PZGridObjectPtr& mover,
-                                                             EPZGridDirection direction) const {
-  if (IsVertical(direction)) return {};
-  return {ChangeClass(mover, PZClass::VerticalCylinder)};
-}
-
-PZGridEventList PZVerticalCylinderClass::GetOutboundEvents(const PZGridObjectPtr& mover,
-                                                           EPZGridDirection direction) const {
-  if (IsHorizontal(direction)) return {};
-  return {ChangeClass(mover, PZClass::HorizontalCylinder)};
-}
-
-PZGridEventList TurnCylinder(const PZGridObjectPtr& mover, EPZGridDirection direction) {
-  if (!IsCylinder(*mover)) return {};
-  if (mover->Class == PZClass::StandingCylinder) {
-    return static_cast<const PZStandingCylinderClass*>(mover->Class)
-        ->GetOutboundEvents(mover, direction);
+void PZCylinderClass::OnEnter(PZGridWorld& world, const PZGridObjectPtr& object,
+                              const PZGridObjectPtr& mover, EPZGridDirection,
+                              PZGridEventList& events) const {
+  if (mover->Class == PZClass::Trap) {
+    SpringTrap(world, object, mover, events);
+  } else {
+    events.push_back(Haptic(mover, object));
   }
-  return static_cast<const PZCylinderClass*>(mover->Class)->GetOutboundEvents(mover, direction);
+}
+
+void PZCylinderClass::OnMoverStopped(PZGridWorld& world, const PZGridObjectPtr& object,
+                                     EPZGridDirection, PZGridEventList& events) const {
+  BreakCrackUnder(world, *object, events);
+}
+
+void PZCylinderClass::OnStepEnd(PZGridWorld& world, const PZGridObjectPtr& object,
+                                PZGridEventList& events) const {
+  ReportOverlap(world, object, events);
+}
+
+void PZStandingCylinderClass::GetOutboundEvents(const PZGridObjectPtr& mover,
+                                                EPZGridDirection direction,
+                                                PZGridEventList& events) const {
+  events.push_back(ChangeClass(
+      mover, IsHorizontal(direction) ? PZClass::VerticalCylinder : PZClass::HorizontalCylinder));
+}
+
+void PZHorizontalCylinderClass::GetOutboundEvents(const PZGridObjectPtr& mover,
+                                                  EPZGridDirection direction,
+                                                  PZGridEventList& events) const {
+  if (!IsVertical(direction)) events.push_back(ChangeClass(mover, PZClass::VerticalCylinder));
+}
+
+void PZVerticalCylinderClass::GetOutboundEvents(const PZGridObjectPtr& mover,
+                                                EPZGridDirection direction,
+                                                PZGridEventList& events) const {
+  if (!IsHorizontal(direction)) events.push_back(ChangeClass(mover, PZClass::HorizontalCylinder));
+}
+
+void TurnCylinder(const PZGridObjectPtr& mover, EPZGridDirection direction,
+                  PZGridEventList& events) {
+  if (!IsCylinder(*mover)) return;
+  if (mover->Class == PZClass::StandingCylinder) {
+    static_cast<const PZStandingCylinderClass*>(mover->Class)
+        ->GetOutboundEvents(mover, direction, events);
+    return;
+  }
+  static_cast<const PZCylinderClass*>(mover->Class)->GetOutboundEvents(mover, direction, events);
 }
 
 }  // namespace PZ::Gameplays::Plovik

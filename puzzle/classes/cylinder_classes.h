@@ -11,25 +11,27 @@ class PZStandingCylinderClass final : public PZPlovikClass {
       : PZPlovikClass(EPZClassType::StandingCylinder, 'S', PZGridPassage::AllClose,
                       PZGridMovement(EPZGridMovementType::Step)) {}
 
-  PZGridEventList OnEnter(PZGridWorld& world, const PZGridObjectPtr& object,
-                          const PZGridObjectPtr& mover, EPZGridDirection direction) const override;
-  PZGridEventList OnMoverStopped(PZGridWorld& world, const PZGridObjectPtr& object,
-                                 EPZGridDirection direction) const override;
-  // What makes the cylinder roll on in `direction`.
-  PZGridEventList GetOutboundEvents(const PZGridObjectPtr& mover, EPZGridDirection direction) const;
+  void OnEnter(PZGridWorld& world, const PZGridObjectPtr& object, const PZGridObjectPtr& mover,
+               EPZGridDirection direction, PZGridEventList& events) const override;
+  void OnMoverStopped(PZGridWorld& world, const PZGridObjectPtr& object, EPZGridDirection direction,
+                      PZGridEventList& events) const override;
+  // Appends what makes the cylinder roll on in `direction`.
+  void GetOutboundEvents(const PZGridObjectPtr& mover, EPZGridDirection direction,
+                         PZGridEventList& events) const;
 };
 
 // A lying cylinder. It rolls across its axis, over holes too, and is a wall along it.
 class PZCylinderClass : public PZPlovikClass {
  public:
-  PZGridEventList OnEnter(PZGridWorld& world, const PZGridObjectPtr& object,
-                          const PZGridObjectPtr& mover, EPZGridDirection direction) const override;
-  PZGridEventList OnMoverStopped(PZGridWorld& world, const PZGridObjectPtr& object,
-                                 EPZGridDirection direction) const override;
-  PZGridEventList OnStepEnd(PZGridWorld& world, const PZGridObjectPtr& object) const override;
-  // What makes the cylinder roll on in `direction`.
-  virtual PZGridEventList GetOutboundEvents(const PZGridObjectPtr& mover,
-                                            EPZGridDirection direction) const = 0;
+  void OnEnter(PZGridWorld& world, const PZGridObjectPtr& object, const PZGridObjectPtr& mover,
+               EPZGridDirection direction, PZGridEventList& events) const override;
+  void OnMoverStopped(PZGridWorld& world, const PZGridObjectPtr& object, EPZGridDirection direction,
+                      PZGridEventList& events) const override;
+  void OnStepEnd(PZGridWorld& world, const PZGridObjectPtr& object,
+                 PZGridEventList& events) const override;
+  // Appends what makes the cylinder roll on in `direction`.
+  virtual void GetOutboundEvents(const PZGridObjectPtr& mover, EPZGridDirection direction,
+                                 PZGridEventList& events) const = 0;
 
  protected:
   constexpr PZCylinderClass(EPZClassType type, char symbol, PZGridMovement movement)
@@ -44,8 +46,8 @@ class PZHorizontalCylinderClass final : public PZCylinderClass {
                         {{EPZGridDirection::Up, EPZGridMovementType::Slide},
                          {EPZGridDirection::Down, EPZGridMovementType::Slide}}) {}
 
-  PZGridEventList GetOutboundEvents(const PZGridObjectPtr& mover,
-                                    EPZGridDirection direction) const override;
+  void GetOutboundEvents(const PZGridObjectPtr& mover, EPZGridDirection direction,
+                         PZGridEventList& events) const override;
 };
 
 // Lies from top to bottom, and rolls left and right.
@@ -56,11 +58,12 @@ class PZVerticalCylinderClass final : public PZCylinderClass {
                         {{EPZGridDirection::Left, EPZGridMovementType::Slide},
                          {EPZGridDirection::Right, EPZGridMovementType::Slide}}) {}
 
-  PZGridEventList GetOutboundEvents(const PZGridObjectPtr& mover,
-                                    EPZGridDirection direction) const override;
+  void GetOutboundEvents(const PZGridObjectPtr& mover, EPZGridDirection direction,
+                         PZGridEventList& events) const override;
 };
 
-// The outbound events of `mover` if it is a cylinder of any kind, and otherwise none.
-PZGridEventList TurnCylinder(const PZGridObjectPtr& mover, EPZGridDirection direction);
+// Appends the outbound events of `mover` if it is a cylinder of any kind, and otherwise none.
+void TurnCylinder(const PZGridObjectPtr& mover, EPZGridDirection direction,
+                  PZGridEventList& events);
 
 }  // namespace PZ::Gameplays::Plovik

@@ -4,38 +4,42 @@
 
 namespace PZ::Gameplays::Plovik {
 
-PZGridEventList PZIceClass::OnEnter(PZGridWorld& world, const PZGridObjectPtr& object,
-                                    const PZGridObjectPtr& mover, EPZGridDirection) const {
-  if (mover->Class == PZClass::Trap) return SpringTrap(world, object, mover);
-  return {Collision(object), Haptic(mover, object)};
+void PZIceClass::OnEnter(PZGridWorld& world, const PZGridObjectPtr& object,
+                         const PZGridObjectPtr& mover, EPZGridDirection,
+                         PZGridEventList& events) const {
+  if (mover->Class == PZClass::Trap) {
+    SpringTrap(world, object, mover, events);
+    return;
+  }
+  events.push_back(Collision(object));
+  events.push_back(Haptic(mover, object));
 }
 
-PZGridEventList PZIceClass::OnExit(PZGridWorld&, const PZGridObjectPtr& object,
-                                   const PZGridObjectPtr&, EPZGridDirection) const {
-  return {Collision(object)};
+void PZIceClass::OnExit(PZGridWorld&, const PZGridObjectPtr& object, const PZGridObjectPtr&,
+                        EPZGridDirection, PZGridEventList& events) const {
+  events.push_back(Collision(object));
 }
 
-PZGridEventList PZIceClass::OnMoverStopped(PZGridWorld& world, const PZGridObjectPtr& object,
-                                           EPZGridDirection) const {
-  const PZGridObjectPtr crack = FindCrackUnder(world, *object);
-  if (!crack) return {};
-  return Swallow(crack, object, PZClass::HoleWithIce);
+void PZIceClass::OnMoverStopped(PZGridWorld& world, const PZGridObjectPtr& object, EPZGridDirection,
+                                PZGridEventList& events) const {
+  if (const PZGridObjectPtr crack = FindCrackUnder(world, *object)) {
+    Swallow(crack, object, PZClass::HoleWithIce, events);
+  }
 }
 
-PZGridEventList PZCrackClass::OnExit(PZGridWorld& world, const PZGridObjectPtr& object,
-                                     const PZGridObjectPtr& mover, EPZGridDirection) const {
+void PZCrackClass::OnExit(PZGridWorld& world, const PZGridObjectPtr& object,
+                          const PZGridObjectPtr& mover, EPZGridDirection,
+                          PZGridEventList& events) const {
   const bool holds = world.AnyObjectAt(object->Position, [&](const PZGridObject& other) {
     return &other != mover.get() && (other.Class == PZClass::Ice || other.Class == PZClass::Player);
   });
-  if (holds) return {};
-  return {ChangeClass(object, PZClass::Hole)};
+  if (!holds) events.push_back(ChangeClass(object, PZClass::Hole));
 }
 
-PZGridEventList PZHoleClass::OnEnter(PZGridWorld&, const PZGridObjectPtr& object,
-                                     const PZGridObjectPtr& mover, EPZGridDirection) const {
+void PZHoleClass::OnEnter(PZGridWorld&, const PZGridObjectPtr& object, const PZGridObjectPtr& mover,
+                          EPZGridDirection, PZGridEventList& events) const {
   if (!IsLoosePiece(*mover)) throw NotImplementedError();
-  if (mover->Class != PZClass::Ice) return {};
-  return Swallow(object, mover, PZClass::HoleWithIce);
+  if (mover->Class == PZClass::Ice) Swallow(object, mover, PZClass::HoleWithIce, events);
 }
 
 }  // namespace PZ::Gameplays::Plovik

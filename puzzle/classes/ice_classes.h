@@ -9,12 +9,12 @@ class PZIceClass final : public PZPlovikClass {
  public:
   constexpr PZIceClass() : PZPlovikClass(EPZClassType::Ice, '*', kTrapsOnly, kSlides) {}
 
-  PZGridEventList OnEnter(PZGridWorld& world, const PZGridObjectPtr& object,
-                          const PZGridObjectPtr& mover, EPZGridDirection direction) const override;
-  PZGridEventList OnExit(PZGridWorld& world, const PZGridObjectPtr& object,
-                         const PZGridObjectPtr& mover, EPZGridDirection direction) const override;
-  PZGridEventList OnMoverStopped(PZGridWorld& world, const PZGridObjectPtr& object,
-                                 EPZGridDirection direction) const override;
+  void OnEnter(PZGridWorld& world, const PZGridObjectPtr& object, const PZGridObjectPtr& mover,
+               EPZGridDirection direction, PZGridEventList& events) const override;
+  void OnExit(PZGridWorld& world, const PZGridObjectPtr& object, const PZGridObjectPtr& mover,
+              EPZGridDirection direction, PZGridEventList& events) const override;
+  void OnMoverStopped(PZGridWorld& world, const PZGridObjectPtr& object, EPZGridDirection direction,
+                      PZGridEventList& events) const override;
 };
 
 // Floor that becomes a hole once it has been left.
@@ -22,8 +22,8 @@ class PZCrackClass final : public PZPlovikClass {
  public:
   constexpr PZCrackClass() : PZPlovikClass(EPZClassType::Crack, '-', PZGridPassage::AllOpen) {}
 
-  PZGridEventList OnExit(PZGridWorld& world, const PZGridObjectPtr& object,
-                         const PZGridObjectPtr& mover, EPZGridDirection direction) const override;
+  void OnExit(PZGridWorld& world, const PZGridObjectPtr& object, const PZGridObjectPtr& mover,
+              EPZGridDirection direction, PZGridEventList& events) const override;
 };
 
 // Stops the player and swallows ice; cylinders and traps pass over it.
@@ -31,8 +31,8 @@ class PZHoleClass final : public PZPlovikClass {
  public:
   constexpr PZHoleClass() : PZPlovikClass(EPZClassType::Hole, '=', kLoosePiecesOnly) {}
 
-  PZGridEventList OnEnter(PZGridWorld& world, const PZGridObjectPtr& object,
-                          const PZGridObjectPtr& mover, EPZGridDirection direction) const override;
+  void OnEnter(PZGridWorld& world, const PZGridObjectPtr& object, const PZGridObjectPtr& mover,
+               EPZGridDirection direction, PZGridEventList& events) const override;
 };
 
 // A filled hole: floor again.

@@ -5,23 +5,25 @@
 
 namespace PZ::Gameplays::Plovik {
 
-PZGridEventList PZPortalClass::OnEnter(PZGridWorld& world, const PZGridObjectPtr& object,
-                                       const PZGridObjectPtr& mover,
-                                       EPZGridDirection direction) const {
+void PZPortalClass::OnEnter(PZGridWorld& world, const PZGridObjectPtr& object,
+                            const PZGridObjectPtr& mover, EPZGridDirection direction,
+                            PZGridEventList& events) const {
   const auto twin = std::ranges::find_if(world.Objects, [&](const PZGridObjectPtr& other) {
     return *other->Class == *this && other->Position != object->Position;
   });
-  if (twin == world.Objects.end()) return {};
+  if (twin == world.Objects.end()) return;
 
   // Its one step would end inside the portal.
   if (mover->Class == PZClass::StandingCylinder) SendOn(world, mover, direction);
-  return {ChangeClass(object, GetDeadClass()),
-          std::make_shared<Events::PZGridTeleportEvent>(mover, object->Position, (*twin)->Position),
-          ChangeClass(*twin, GetDeadClass())};
+  events.push_back(ChangeClass(object, GetDeadClass()));
+  events.push_back(
+      std::make_shared<Events::PZGridTeleportEvent>(mover, object->Position, (*twin)->Position));
+  events.push_back(ChangeClass(*twin, GetDeadClass()));
 }
 
-PZGridEventList PZDeadPortalClass::OnStepEnd(PZGridWorld&, const PZGridObjectPtr& object) const {
-  return {ChangeClass(object, GetAliveClass())};
+void PZDeadPortalClass::OnStepEnd(PZGridWorld&, const PZGridObjectPtr& object,
+                                  PZGridEventList& events) const {
+  events.push_back(ChangeClass(object, GetAliveClass()));
 }
 
 }  // namespace PZ::Gameplays::Plovik

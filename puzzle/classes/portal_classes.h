@@ -7,8 +7,8 @@ namespace PZ::Gameplays::Plovik {
 // Sends a mover to the first other portal of its kind. Both then close for the rest of the move.
 class PZPortalClass : public PZPlovikClass {
  public:
-  PZGridEventList OnEnter(PZGridWorld& world, const PZGridObjectPtr& object,
-                          const PZGridObjectPtr& mover, EPZGridDirection direction) const override;
+  void OnEnter(PZGridWorld& world, const PZGridObjectPtr& object, const PZGridObjectPtr& mover,
+               EPZGridDirection direction, PZGridEventList& events) const override;
   virtual const PZGridObjectClass* GetDeadClass() const = 0;
 
  protected:
@@ -33,7 +33,8 @@ class PZPortalBClass final : public PZPortalClass {
 // A closed portal. When the move is over it opens as one of the other kind.
 class PZDeadPortalClass : public PZPlovikClass {
  public:
-  PZGridEventList OnStepEnd(PZGridWorld& world, const PZGridObjectPtr& object) const override;
+  void OnStepEnd(PZGridWorld& world, const PZGridObjectPtr& object,
+                 PZGridEventList& events) const override;
   virtual const PZGridObjectClass* GetAliveClass() const = 0;
 
  protected:

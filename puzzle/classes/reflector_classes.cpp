@@ -21,40 +21,38 @@ EPZGridDirection LookUp(EPZGridDirection in, const Turns& turns) {
   return *outs[index];
 }
 
-PZGridEventList Turn(PZGridWorld& world, const PZGridObjectPtr& mover, EPZGridDirection out) {
+void Turn(PZGridWorld& world, const PZGridObjectPtr& mover, EPZGridDirection out,
+          PZGridEventList& events) {
   SendOn(world, mover, out);
-  return TurnCylinder(mover, out);
+  TurnCylinder(mover, out, events);
 }
 
-PZGridEventList Reflect(PZGridWorld& world, const PZGridObjectPtr& reflector,
-                        const PZGridObjectPtr& mover, EPZGridDirection out,
-                        const PZGridObjectClass* nextClass) {
-  PZGridEventList events = Turn(world, mover, out);
+void Reflect(PZGridWorld& world, const PZGridObjectPtr& reflector, const PZGridObjectPtr& mover,
+             EPZGridDirection out, const PZGridObjectClass* nextClass, PZGridEventList& events) {
+  Turn(world, mover, out, events);
   events.push_back(Collision(mover));
   events.push_back(ChangeClass(reflector, nextClass));
-  return events;
 }
 
 }  // namespace
 
-PZGridEventList PZLineReflectorClass::OnEnter(PZGridWorld& world, const PZGridObjectPtr& object,
-                                              const PZGridObjectPtr& mover,
-                                              EPZGridDirection direction) const {
-  return Reflect(world, object, mover, GetOutDirection(direction), GetNextClass());
+void PZLineReflectorClass::OnEnter(PZGridWorld& world, const PZGridObjectPtr& object,
+                                   const PZGridObjectPtr& mover, EPZGridDirection direction,
+                                   PZGridEventList& events) const {
+  Reflect(world, object, mover, GetOutDirection(direction), GetNextClass(), events);
 }
 
-PZGridEventList PZTriReflectorClass::OnEnter(PZGridWorld& world, const PZGridObjectPtr& object,
-                                             const PZGridObjectPtr& mover,
-                                             EPZGridDirection direction) const {
-  return Reflect(world, object, mover, GetOutDirection(direction), GetNextClass());
+void PZTriReflectorClass::OnEnter(PZGridWorld& world, const PZGridObjectPtr& object,
+                                  const PZGridObjectPtr& mover, EPZGridDirection direction,
+                                  PZGridEventList& events) const {
+  Reflect(world, object, mover, GetOutDirection(direction), GetNextClass(), events);
 }
 
-PZGridEventList PZWhirlpoolClass::OnEnter(PZGridWorld& world, const PZGridObjectPtr& object,
-                                          const PZGridObjectPtr& mover,
-                                          EPZGridDirection direction) const {
-  PZGridEventList events = Turn(world, mover, GetOutDirection(direction));
+void PZWhirlpoolClass::OnEnter(PZGridWorld& world, const PZGridObjectPtr& object,
+                               const PZGridObjectPtr& mover, EPZGridDirection direction,
+                               PZGridEventList& events) const {
+  Turn(world, mover, GetOutDirection(direction), events);
   events.push_back(Deactivate(object));
-  return events;
 }
 
 EPZGridDirection PZLineReflectorAClass::GetOutDirection(EPZGridDirection in) const {

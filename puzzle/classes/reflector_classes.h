@@ -7,8 +7,8 @@ namespace PZ::Gameplays::Plovik {
 // A diagonal mirror that flips to the other diagonal after each use.
 class PZLineReflectorClass : public PZPlovikClass {
  public:
-  PZGridEventList OnEnter(PZGridWorld& world, const PZGridObjectPtr& object,
-                          const PZGridObjectPtr& mover, EPZGridDirection direction) const override;
+  void OnEnter(PZGridWorld& world, const PZGridObjectPtr& object, const PZGridObjectPtr& mover,
+               EPZGridDirection direction, PZGridEventList& events) const override;
   virtual EPZGridDirection GetOutDirection(EPZGridDirection in) const = 0;
   virtual const PZGridObjectClass* GetNextClass() const = 0;
 
@@ -38,8 +38,8 @@ class PZLineReflectorBClass final : public PZLineReflectorClass {
 // A mirror with a solid back, which turns a quarter clockwise after each use.
 class PZTriReflectorClass : public PZPlovikClass {
  public:
-  PZGridEventList OnEnter(PZGridWorld& world, const PZGridObjectPtr& object,
-                          const PZGridObjectPtr& mover, EPZGridDirection direction) const override;
+  void OnEnter(PZGridWorld& world, const PZGridObjectPtr& object, const PZGridObjectPtr& mover,
+               EPZGridDirection direction, PZGridEventList& events) const override;
   virtual EPZGridDirection GetOutDirection(EPZGridDirection in) const = 0;
   virtual const PZGridObjectClass* GetNextClass() const = 0;
 
@@ -95,8 +95,8 @@ class PZTriReflectorDClass final : public PZTriReflectorClass {
 // Turns one mover a quarter, and is gone.
 class PZWhirlpoolClass : public PZPlovikClass {
  public:
-  PZGridEventList OnEnter(PZGridWorld& world, const PZGridObjectPtr& object,
-                          const PZGridObjectPtr& mover, EPZGridDirection direction) const override;
+  void OnEnter(PZGridWorld& world, const PZGridObjectPtr& object, const PZGridObjectPtr& mover,
+               EPZGridDirection direction, PZGridEventList& events) const override;
   virtual EPZGridDirection GetOutDirection(EPZGridDirection in) const = 0;
 
  protected:

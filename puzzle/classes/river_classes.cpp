@@ -19,28 +19,34 @@ bool IsOpenWater(const PZGridWorld& world, PZGridVector cell) {
 
 }  // namespace
 
-PZGridEventList PZRiverFlowClass::OnEnter(PZGridWorld& world, const PZGridObjectPtr& object,
-                                          const PZGridObjectPtr& mover, EPZGridDirection) const {
+void PZRiverFlowClass::OnEnter(PZGridWorld& world, const PZGridObjectPtr& object,
+                               const PZGridObjectPtr& mover, EPZGridDirection,
+                               PZGridEventList& events) const {
   if (!IsLoosePiece(*mover)) throw NotImplementedError();
-  if (mover->Class == PZClass::Trap) return Swallow(object, mover, PZClass::RiverTrap);
+  if (mover->Class == PZClass::Trap) {
+    Swallow(object, mover, PZClass::RiverTrap, events);
+    return;
+  }
   if (!IsCylinder(*mover) || !IsOpenWater(world, object->CellAhead(FlowDirection))) {
-    return Swallow(object, mover, PZClass::FilledRiver);
+    Swallow(object, mover, PZClass::FilledRiver, events);
+    return;
   }
 
   SendOn(world, mover, FlowDirection);
-  PZGridEventList events = TurnCylinder(mover, FlowDirection);
+  TurnCylinder(mover, FlowDirection, events);
   events.push_back(ChangeClass(object, GetDeadClass()));
-  return events;
 }
 
-PZGridEventList PZDeadRiverFlowClass::OnStepEnd(PZGridWorld&, const PZGridObjectPtr& object) const {
-  return {ChangeClass(object, GetAliveClass())};
+void PZDeadRiverFlowClass::OnStepEnd(PZGridWorld&, const PZGridObjectPtr& object,
+                                     PZGridEventList& events) const {
+  events.push_back(ChangeClass(object, GetAliveClass()));
 }
 
-PZGridEventList PZRiverTrapClass::OnEnter(PZGridWorld&, const PZGridObjectPtr& object,
-                                          const PZGridObjectPtr& mover, EPZGridDirection) const {
+void PZRiverTrapClass::OnEnter(PZGridWorld&, const PZGridObjectPtr& object,
+                               const PZGridObjectPtr& mover, EPZGridDirection,
+                               PZGridEventList& events) const {
   if (!IsLoosePiece(*mover)) throw NotImplementedError();
-  return Swallow(object, mover, PZClass::FilledRiver);
+  Swallow(object, mover, PZClass::FilledRiver, events);
 }
 
 }  // namespace PZ::Gameplays::Plovik

@@ -8,8 +8,8 @@ namespace PZ::Gameplays::Plovik {
 // last cell of the river, which the cylinder fills.
 class PZRiverFlowClass : public PZPlovikClass {
  public:
-  PZGridEventList OnEnter(PZGridWorld& world, const PZGridObjectPtr& object,
-                          const PZGridObjectPtr& mover, EPZGridDirection direction) const override;
+  void OnEnter(PZGridWorld& world, const PZGridObjectPtr& object, const PZGridObjectPtr& mover,
+               EPZGridDirection direction, PZGridEventList& events) const override;
   virtual const PZGridObjectClass* GetDeadClass() const = 0;
 
   const EPZGridDirection FlowDirection;
@@ -54,7 +54,8 @@ class PZRiverFlowRightsideClass final : public PZRiverFlowClass {
 // A river cell that has carried a cylinder, and is closed until the move is over.
 class PZDeadRiverFlowClass : public PZPlovikClass {
  public:
-  PZGridEventList OnStepEnd(PZGridWorld& world, const PZGridObjectPtr& object) const override;
+  void OnStepEnd(PZGridWorld& world, const PZGridObjectPtr& object,
+                 PZGridEventList& events) const override;
   virtual const PZGridObjectClass* GetAliveClass() const = 0;
 
  protected:
@@ -99,8 +100,8 @@ class PZRiverTrapClass final : public PZPlovikClass {
  public:
   constexpr PZRiverTrapClass() : PZPlovikClass(EPZClassType::RiverTrap, '&', kLoosePiecesOnly) {}
 
-  PZGridEventList OnEnter(PZGridWorld& world, const PZGridObjectPtr& object,
-                          const PZGridObjectPtr& mover, EPZGridDirection direction) const override;
+  void OnEnter(PZGridWorld& world, const PZGridObjectPtr& object, const PZGridObjectPtr& mover,
+               EPZGridDirection direction, PZGridEventList& events) const override;
 };
 
 // A filled river cell: floor that the player can cross.

@@ -24,15 +24,16 @@ void SendOn(PZGridWorld& world, const PZGridObjectPtr& mover, EPZGridDirection d
   world.PendingMoveEvent = std::make_shared<Events::PZGridMoveEvent>(mover, direction);
 }
 
-PZGridEventList Swallow(const PZGridObjectPtr& object, const PZGridObjectPtr& mover,
-                        const PZGridObjectClass* remains) {
-  return {Deactivate(mover), ChangeClass(object, remains)};
+void Swallow(const PZGridObjectPtr& object, const PZGridObjectPtr& mover,
+             const PZGridObjectClass* remains, PZGridEventList& events) {
+  events.push_back(Deactivate(mover));
+  events.push_back(ChangeClass(object, remains));
 }
 
-PZGridEventList SpringTrap(PZGridWorld& world, const PZGridObjectPtr& object,
-                           const PZGridObjectPtr& trap) {
+void SpringTrap(PZGridWorld& world, const PZGridObjectPtr& object, const PZGridObjectPtr& trap,
+                PZGridEventList& events) {
   world.PendingMoveEvent = nullptr;
-  return Swallow(object, trap, PZClass::Wall);
+  Swallow(object, trap, PZClass::Wall, events);
 }
 
 PZGridObjectPtr FindCrackUnder(const PZGridWorld& world, const PZGridObject& object) {
@@ -47,17 +48,19 @@ PZGridObjectPtr FindCrackUnder(const PZGridWorld& world, const PZGridObject& obj
   return crack;
 }
 
-PZGridEventList BreakCrackUnder(const PZGridWorld& world, const PZGridObject& object) {
-  const PZGridObjectPtr crack = FindCrackUnder(world, object);
-  if (!crack) return {};
-  return {ChangeClass(crack, PZClass::Hole)};
+void BreakCrackUnder(const PZGridWorld& world, const PZGridObject& object,
+                     PZGridEventList& events) {
+  if (const PZGridObjectPtr crack = FindCrackUnder(world, object)) {
+    events.push_back(ChangeClass(crack, PZClass::Hole));
+  }
 }
 
-PZGridEventList ReportOverlap(const PZGridWorld& world, const PZGridObjectPtr& object) {
+void ReportOverlap(const PZGridWorld& world, const PZGridObjectPtr& object,
+                   PZGridEventList& events) {
   const bool isOverlap = world.AnyObjectAt(object->Position, [](const PZGridObject& other) {
     return other.Class == PZClass::Crack || other.Class == PZClass::Hole;
   });
-  return {std::make_shared<Events::PZGridOverlapEvent>(object, isOverlap)};
+  events.push_back(std::make_shared<Events::PZGridOverlapEvent>(object, isOverlap));
 }
 
 }  // namespace PZ::Gameplays::Plovik

@@ -25,16 +25,17 @@ inline bool IsCylinder(const PZGridObject& object) {
 void SendOn(PZGridWorld& world, const PZGridObjectPtr& mover, EPZGridDirection direction);
 
 // `mover` is gone, and `object` becomes `remains`.
-PZGridEventList Swallow(const PZGridObjectPtr& object, const PZGridObjectPtr& mover,
-                        const PZGridObjectClass* remains);
+void Swallow(const PZGridObjectPtr& object, const PZGridObjectPtr& mover,
+             const PZGridObjectClass* remains, PZGridEventList& events);
 // A trap has run into `object`: the move ends, and a wall is all that is left of the two.
-PZGridEventList SpringTrap(PZGridWorld& world, const PZGridObjectPtr& object,
-                           const PZGridObjectPtr& trap);
+void SpringTrap(PZGridWorld& world, const PZGridObjectPtr& object, const PZGridObjectPtr& trap,
+                PZGridEventList& events);
 
 // Null when there is none.
 PZGridObjectPtr FindCrackUnder(const PZGridWorld& world, const PZGridObject& object);
-PZGridEventList BreakCrackUnder(const PZGridWorld& world, const PZGridObject& object);
+void BreakCrackUnder(const PZGridWorld& world, const PZGridObject& object, PZGridEventList& events);
 // Tells the presentation whether `object` lies over a crack or a hole.
-PZGridEventList ReportOverlap(const PZGridWorld& world, const PZGridObjectPtr& object);
+void ReportOverlap(const PZGridWorld& world, const PZGridObjectPtr& object,
+                   PZGridEventList& events);
 
 }  // namespace PZ::Gameplays::Plovik

@@ -4,25 +4,24 @@
 
 namespace PZ::Gameplays::Plovik {
 
-PZGridEventList PZTrapClass::OnEnter(PZGridWorld&, const PZGridObjectPtr& object,
-                                     const PZGridObjectPtr& mover, EPZGridDirection) const {
-  PZGridEventList events;
+void PZTrapClass::OnEnter(PZGridWorld&, const PZGridObjectPtr& object, const PZGridObjectPtr& mover,
+                          EPZGridDirection, PZGridEventList& events) const {
   if (IsLoosePiece(*mover)) {
-    events = Swallow(object, mover, PZClass::Wall);
+    Swallow(object, mover, PZClass::Wall, events);
   } else if (mover->Class == PZClass::Player) {
     events.push_back(Haptic(mover, object));
   }
   events.push_back(Collision(object));
-  return events;
 }
 
-PZGridEventList PZTrapClass::OnMoverStopped(PZGridWorld& world, const PZGridObjectPtr& object,
-                                            EPZGridDirection) const {
-  return BreakCrackUnder(world, *object);
+void PZTrapClass::OnMoverStopped(PZGridWorld& world, const PZGridObjectPtr& object,
+                                 EPZGridDirection, PZGridEventList& events) const {
+  BreakCrackUnder(world, *object, events);
 }
 
-PZGridEventList PZTrapClass::OnStepEnd(PZGridWorld& world, const PZGridObjectPtr& object) const {
-  return ReportOverlap(world, object);
+void PZTrapClass::OnStepEnd(PZGridWorld& world, const PZGridObjectPtr& object,
+                            PZGridEventList& events) const {
+  ReportOverlap(world, object, events);
 }
 
 }  // namespace PZ::Gameplays::Plovik

@@ -9,11 +9,12 @@ class PZTrapClass final : public PZPlovikClass {
  public:
   constexpr PZTrapClass() : PZPlovikClass(EPZClassType::Trap, '/', kLoosePiecesOnly, kSlides) {}
 
-  PZGridEventList OnEnter(PZGridWorld& world, const PZGridObjectPtr& object,
-                          const PZGridObjectPtr& mover, EPZGridDirection direction) const override;
-  PZGridEventList OnMoverStopped(PZGridWorld& world, const PZGridObjectPtr& object,
-                                 EPZGridDirection direction) const override;
-  PZGridEventList OnStepEnd(PZGridWorld& world, const PZGridObjectPtr& object) const override;
+  void OnEnter(PZGridWorld& world, const PZGridObjectPtr& object, const PZGridObjectPtr& mover,
+               EPZGridDirection direction, PZGridEventList& events) const override;
+  void OnMoverStopped(PZGridWorld& world, const PZGridObjectPtr& object, EPZGridDirection direction,
+                      PZGridEventList& events) const override;
+  void OnStepEnd(PZGridWorld& world, const PZGridObjectPtr& object,
+                 PZGridEventList& events) const override;
 };
 
 }  // namespace PZ::Gameplays::Plovik

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <iterator>
-
 #include "puzzle/grid/grid_fwd.h"
 
 namespace PZ::Gameplays::GridSystem {
@@ -28,12 +26,6 @@ class PZGridEvent {
  private:
   bool bIsValid = true;
 };
-
-inline void Append(PZGridEventList& events, PZGridEventList more) {
-  if (more.empty()) return;
-  events.insert(events.end(), std::make_move_iterator(more.begin()),
-                std::make_move_iterator(more.end()));
-}
 
 inline void ApplyInOrder(const PZGridEventList& events) {
   for (const PZGridEventPtr& event : events) event->Apply();

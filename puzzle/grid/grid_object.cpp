@@ -26,22 +26,22 @@ std::shared_ptr<Events::PZGridMoveEvent> PZGridObject::GetNextMoveEvent(
   throw NotImplementedError();
 }
 
-PZGridEventList PZGridObject::OnBeforeMove(PZGridWorld& world, EPZGridDirection direction) {
-  return CallHooks(&PZGridObjectClass::OnExit, world, Position, direction);
+void PZGridObject::OnBeforeMove(PZGridWorld& world, EPZGridDirection direction,
+                                PZGridEventList& events) {
+  CallHooks(&PZGridObjectClass::OnExit, world, Position, direction, events);
 }
 
-PZGridEventList PZGridObject::OnAfterMove(PZGridWorld& world, EPZGridDirection direction) {
-  return CallHooks(&PZGridObjectClass::OnEnter, world, CellAhead(direction), direction);
+void PZGridObject::OnAfterMove(PZGridWorld& world, EPZGridDirection direction,
+                               PZGridEventList& events) {
+  CallHooks(&PZGridObjectClass::OnEnter, world, CellAhead(direction), direction, events);
 }
 
-PZGridEventList PZGridObject::CallHooks(Hook hook, PZGridWorld& world, PZGridVector cell,
-                                        EPZGridDirection direction) {
-  PZGridEventList events;
+void PZGridObject::CallHooks(Hook hook, PZGridWorld& world, PZGridVector cell,
+                             EPZGridDirection direction, PZGridEventList& events) {
   for (const PZGridObjectPtr& other : world.Objects) {
     if (!other->Occupies(cell) || other.get() == this) continue;
-    Append(events, (other->Class->*hook)(world, other, shared_from_this(), direction));
+    (other->Class->*hook)(world, other, shared_from_this(), direction, events);
   }
-  return events;
 }
 
 }  // namespace PZ::Gameplays::GridSystem

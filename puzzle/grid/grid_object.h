@@ -23,10 +23,10 @@ class PZGridObject : public std::enable_shared_from_this<PZGridObject> {
   // The move that follows one in this direction, or null if the object only steps.
   std::shared_ptr<Events::PZGridMoveEvent> GetNextMoveEvent(EPZGridDirection direction);
 
-  // What the other objects do in the cell that this one leaves, and in the cell that it enters.
-  // Both are asked before the move is applied.
-  PZGridEventList OnBeforeMove(PZGridWorld& world, EPZGridDirection direction);
-  PZGridEventList OnAfterMove(PZGridWorld& world, EPZGridDirection direction);
+  // Appends what the other objects do in the cell that this one leaves, and in the cell that it
+  // enters. Both are asked before the move is applied.
+  void OnBeforeMove(PZGridWorld& world, EPZGridDirection direction, PZGridEventList& events);
+  void OnAfterMove(PZGridWorld& world, EPZGridDirection direction, PZGridEventList& events);
 
   const PZGridObjectClass* Class;
   PZGridVector Position;
@@ -35,8 +35,8 @@ class PZGridObject : public std::enable_shared_from_this<PZGridObject> {
  private:
   using Hook = decltype(&PZGridObjectClass::OnEnter);
 
-  PZGridEventList CallHooks(Hook hook, PZGridWorld& world, PZGridVector cell,
-                            EPZGridDirection direction);
+  void CallHooks(Hook hook, PZGridWorld& world, PZGridVector cell, EPZGridDirection direction,
+                 PZGridEventList& events);
 };
 
 }  // namespace PZ::Gameplays::GridSystem

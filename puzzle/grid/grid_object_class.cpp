@@ -2,23 +2,15 @@
 
 namespace PZ::Gameplays::GridSystem {
 
-PZGridEventList PZGridObjectClass::OnEnter(PZGridWorld&, const PZGridObjectPtr&,
-                                           const PZGridObjectPtr&, EPZGridDirection) const {
-  return {};
-}
+void PZGridObjectClass::OnEnter(PZGridWorld&, const PZGridObjectPtr&, const PZGridObjectPtr&,
+                                EPZGridDirection, PZGridEventList&) const {}
 
-PZGridEventList PZGridObjectClass::OnExit(PZGridWorld&, const PZGridObjectPtr&,
-                                          const PZGridObjectPtr&, EPZGridDirection) const {
-  return {};
-}
+void PZGridObjectClass::OnExit(PZGridWorld&, const PZGridObjectPtr&, const PZGridObjectPtr&,
+                               EPZGridDirection, PZGridEventList&) const {}
 
-PZGridEventList PZGridObjectClass::OnMoverStopped(PZGridWorld&, const PZGridObjectPtr&,
-                                                  EPZGridDirection) const {
-  return {};
-}
+void PZGridObjectClass::OnMoverStopped(PZGridWorld&, const PZGridObjectPtr&, EPZGridDirection,
+                                       PZGridEventList&) const {}
 
-PZGridEventList PZGridObjectClass::OnStepEnd(PZGridWorld&, const PZGridObjectPtr&) const {
-  return {};
-}
+void PZGridObjectClass::OnStepEnd(PZGridWorld&, const PZGridObjectPtr&, PZGridEventList&) const {}
 
 }  // namespace PZ::Gameplays::GridSystem

@@ -10,8 +10,8 @@ namespace PZ::Gameplays::GridSystem {
 
 // What a kind of piece is and does. All objects of a kind share one instance.
 //
-// A hook sees the world as it was before the current tick, and returns what it wants changed as
-// events. The one thing that OnEnter may write itself is the world's PendingMoveEvent.
+// A hook sees the world as it was before the current tick, and appends what it wants changed to
+// `events`. The one thing that OnEnter may write itself is the world's PendingMoveEvent.
 class PZGridObjectClass {
  public:
   using PZCanMoveInto = bool (*)(PZGridWorld& world, const PZGridObjectPtr& object,
@@ -34,16 +34,19 @@ class PZGridObjectClass {
   void ChangePassage(PZGridPassage passage) { Passage = passage; }
 
   // `mover` is about to move or push into the cell of `object`.
-  virtual PZGridEventList OnEnter(PZGridWorld& world, const PZGridObjectPtr& object,
-                                  const PZGridObjectPtr& mover, EPZGridDirection direction) const;
+  virtual void OnEnter(PZGridWorld& world, const PZGridObjectPtr& object,
+                       const PZGridObjectPtr& mover, EPZGridDirection direction,
+                       PZGridEventList& events) const;
   // `mover` is about to leave the cell of `object`.
-  virtual PZGridEventList OnExit(PZGridWorld& world, const PZGridObjectPtr& object,
-                                 const PZGridObjectPtr& mover, EPZGridDirection direction) const;
+  virtual void OnExit(PZGridWorld& world, const PZGridObjectPtr& object,
+                      const PZGridObjectPtr& mover, EPZGridDirection direction,
+                      PZGridEventList& events) const;
   // The move of `object` ends, or passes to an object that it pushes.
-  virtual PZGridEventList OnMoverStopped(PZGridWorld& world, const PZGridObjectPtr& object,
-                                         EPZGridDirection direction) const;
+  virtual void OnMoverStopped(PZGridWorld& world, const PZGridObjectPtr& object,
+                              EPZGridDirection direction, PZGridEventList& events) const;
   // The player's move is over.
-  virtual PZGridEventList OnStepEnd(PZGridWorld& world, const PZGridObjectPtr& object) const;
+  virtual void OnStepEnd(PZGridWorld& world, const PZGridObjectPtr& object,
+                         PZGridEventList& events) const;
 
   const int ID;
   const char Character;                          // The symbol in a level text.

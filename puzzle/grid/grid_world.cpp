@@ -48,14 +48,16 @@ PZGridActionResultPtr PZGridWorld::Step(EPZGridDirection direction) {
   }
   if (ticks.empty()) return nullptr;
 
-  PZGridEventList closing = CollectStepEndEvents();
+  // The step-end events close the last tick, and are applied once they are all known.
+  PZGridEventList& lastTick = ticks.back();
+  const std::size_t closingStart = lastTick.size();
+  CollectStepEndEvents(lastTick);
   if (IsGameEnded()) {
-    closing.push_back(std::make_shared<Events::PZGridGameEndEvent>());
+    lastTick.push_back(std::make_shared<Events::PZGridGameEndEvent>());
   } else if (wasCutOff) {
-    closing.push_back(std::make_shared<Events::PZGridDeactivateEvent>(player));
+    lastTick.push_back(std::make_shared<Events::PZGridDeactivateEvent>(player));
   }
-  ApplyInOrder(closing);
-  Append(ticks.back(), std::move(closing));
+  for (std::size_t i = closingStart; i < lastTick.size(); ++i) lastTick[i]->Apply();
 
   auto result = std::make_shared<PZGridActionResult>(direction, std::move(ticks));
   if (CanUnstep(result)) {
@@ -110,12 +112,10 @@ PZGridObjectPtr PZGridWorld::FindFirst(const PZGridObjectClass& objectClass) con
   return nullptr;
 }
 
-PZGridEventList PZGridWorld::CollectStepEndEvents() {
-  PZGridEventList events;
+void PZGridWorld::CollectStepEndEvents(PZGridEventList& events) {
   for (const PZGridObjectPtr& object : Objects) {
-    if (object->IsActive) Append(events, object->Class->OnStepEnd(*this, object));
+    if (object->IsActive) object->Class->OnStepEnd(*this, object, events);
   }
-  return events;
 }
 
 }  // namespace PZ::Gameplays::GridSystem

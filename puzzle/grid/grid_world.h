@@ -97,7 +97,7 @@ class PZGridWorld {
 
  private:
   PZGridObjectPtr FindFirst(const PZGridObjectClass& objectClass) const;
-  PZGridEventList CollectStepEndEvents();
+  void CollectStepEndEvents(PZGridEventList& events);
   // Appends an object to `objects` if `symbol` stands for one.
   void Place(char symbol, PZGridVector position, PZGridObjectList& objects) const;
   void StartOver(PZGridObjectList objects);

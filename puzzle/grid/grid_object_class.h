@@ -14,12 +14,6 @@ namespace PZ::Gameplays::GridSystem {
 // `events`. The one thing that OnEnter may write itself is the world's PendingMoveEvent.
 class PZGridObjectClass {
  public:
-  using PZCanMoveInto = bool (*)(PZGridWorld& world, const PZGridObjectPtr& object,
-                                 const PZGridObjectPtr& mover, EPZGridDirection direction);
-  using PZCollectEvents = PZGridEventList (*)(PZGridWorld& world, const PZGridObjectPtr& object,
-                                              const PZGridObjectPtr& mover,
-                                              EPZGridDirection direction);
-
   constexpr PZGridObjectClass(int id, char character, PZGridPassage passage,
                               std::optional<PZGridMovement> movement = std::nullopt)
       : ID(id), Character(character), Movement(movement), Passage(passage) {}

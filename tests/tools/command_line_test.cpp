@@ -41,6 +41,8 @@ TEST(CommandLine, AnswersWithTheRightStatus) {
       {"replay", "[]\n", 1, ".\"error\".*"},
       {"solve", "!.\n#?\n", 0, "RD\n"},
       {"solve", "!#?", 1, ".*unsolvable\n"},
+      {"solve", "", 1, "plovik-levels: the level has no player piece\n"},
+      {"solve", "!..", 1, "plovik-levels: the level has no target\n"},
       {"solve >/dev/full", "!?", 1, kOneLine},
   };
   for (const Call& call : calls) Check(call);

@@ -9,6 +9,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "puzzle/plovik_world.h"
 #include "tools/levels/generator.h"
 #include "tools/levels/replay.h"
 #include "tools/levels/solver.h"
@@ -25,7 +26,12 @@ int Complain(std::string_view message, int status = EXIT_FAILURE) {
 }
 
 int Solve() {
-  const Solver solver(std::string(std::istreambuf_iterator<char>(std::cin), {}));
+  const std::string level(std::istreambuf_iterator<char>(std::cin), {});
+  const Gameplays::Plovik::PZPlovikWorld world(level);
+  if (!world.PlayerObject()) return Complain("the level has no player piece");
+  if (!world.TargetObject()) return Complain("the level has no target");
+
+  const Solver solver(level);
   if (solver.IsSolved()) {
     std::cout << solver.Steps() << '\n';
     return EXIT_SUCCESS;

@@ -152,14 +152,13 @@ class PlayFaults : public testing::TestWithParam<std::tuple<Box, Case>> {
 
 TEST_P(PlayFaults, EndsAndGrantsTheRewardsOnce) {
   const auto& [box, spoiled] = GetParam();
-  if (spoiled.call == Call::kEquip && spoiled.fault.kind == Fault::Kind::kDropReply) {
-    GTEST_SKIP() << "The game takes a lost reply for a refusal, and shows the skin off while the "
-                    "back end has put it on.";
-  }
   const Outcome outcome = Play(box, &spoiled);
   Holdings expected = Clean(box, outcome.baseCoins);
-  // A failed change of skins opens the error popup and leaves the part as it was.
-  if (spoiled.call == Call::kEquip) expected.wornSkins = outcome.wornBefore;
+  // A failed change of skins opens the error popup and leaves the part as it was, unless the
+  // back end has made it.
+  if (spoiled.call == Call::kEquip && spoiled.fault.kind != Fault::Kind::kDropReply) {
+    expected.wornSkins = outcome.wornBefore;
+  }
   EXPECT_EQ(outcome.holdings, expected);
 }
 

@@ -56,6 +56,11 @@ constexpr double kDeadlineSeconds = 2;
 
 void PrintTo(const Case& spoiled, std::ostream* out) { *out << spoiled.name; }
 
+// By the channel, within the call.
+bool IsRetried(const Fault& fault) {
+  return fault.kind != Fault::Kind::kStall && fault.status == StatusCode::Unavailable;
+}
+
 struct Outcome {
   Holdings holdings;
   int baseCoins = 0;  // Which the game draws, and the back end grants at the claim.
@@ -105,10 +110,10 @@ class PlayFaults : public testing::TestWithParam<std::tuple<Box, Case>> {
 
     if (spoiled) {
       // The play starts twice: this one and the next. A skin that could not be put on is left to
-      // the player.
+      // the player, unless the channel tries again by itself.
       const int clean = RequestOf(spoiled->call) == "StartMainPlay" ? 2 : 1;
-      EXPECT_EQ(game.RequestCount(RequestOf(spoiled->call)),
-                spoiled->call == Call::kEquip ? clean : clean + 1);
+      const bool isSentAgain = spoiled->call != Call::kEquip || IsRetried(spoiled->fault);
+      EXPECT_EQ(game.RequestCount(RequestOf(spoiled->call)), clean + (isSentAgain ? 1 : 0));
     }
     return {ExpectTrueHoldings(game), baseCoins, wornBefore};
   }
@@ -167,13 +172,14 @@ std::string NameOf(const testing::TestParamInfo<std::tuple<Box, Case>>& info) {
   return std::string(box == Box::kOpens ? "BoxOpens" : "BoxStaysShut") + "_" + spoiled.name;
 }
 
-// Each call fails, stalls and loses its reply. The statuses are such as the channel does not retry,
-// so that the game itself, or the player, has to send the call again.
+// Each call fails, stalls, loses its reply, and loses its connection after the work. Only the last
+// is retried by the channel; the others leave it to the game, or to the player.
 std::vector<Case> Spoiling(const std::vector<Call>& calls) {
   const std::pair<Fault, const char*> faults[] = {
       {{Fault::Kind::kFail, StatusCode::Internal}, "Fails"},
       {{Fault::Kind::kStall}, "Stalls"},
       {{Fault::Kind::kDropReply, StatusCode::Internal}, "LosesItsReply"},
+      {{Fault::Kind::kDropReply, StatusCode::Unavailable}, "LosesItsConnection"},
   };
   std::vector<Case> cases;
   for (const Call call : calls) {

@@ -99,6 +99,12 @@ UnequipSkinItemRep Services::UnequipSkinItem(const UnequipSkinItemReq& request, 
   });
 }
 
+GetAllSkinItemsRep Services::GetAllSkinItems(const GetAllSkinItemsReq& request, Context& context) {
+  return ForPlayer(context, [&](const Call& call, Player& player) {
+    return ListSkins(call, player, request.skip_count(), request.take_count());
+  });
+}
+
 ChangePlayerNicknameRep Services::ChangePlayerNickname(const ChangePlayerNicknameReq& request,
                                                        Context& context) {
   return ForPlayer(context, [&](const Call& call, Player& player) {

@@ -47,6 +47,7 @@ class Services final : AuthService::AuthServiceBase,
 
   EquipSkinItemRep EquipSkinItem(const EquipSkinItemReq& request, Context& context) override;
   UnequipSkinItemRep UnequipSkinItem(const UnequipSkinItemReq& request, Context& context) override;
+  GetAllSkinItemsRep GetAllSkinItems(const GetAllSkinItemsReq& request, Context& context) override;
 
   ChangePlayerNicknameRep ChangePlayerNickname(const ChangePlayerNicknameReq& request,
                                                Context& context) override;

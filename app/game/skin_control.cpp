@@ -123,6 +123,7 @@ void PZSkinControl::SetEquippedSkin(const std::optional<PZSkin>& skin, bool isEq
   PZCharacterManagementService* service = PZManager::network().characterManagementService();
   if (!service || !skin || IsEquippedSkin(skin) == isEquipped) return;
   if (!pendingToChangePartIdSet_.insert(skin->part().id).second) return;
+  ++changeCounts_[skin->part().id];
 
   const auto finish = [this, skin = *skin, isEquipped](bool succeeded) {
     FinishChange(skin, isEquipped, succeeded);
@@ -130,7 +131,10 @@ void PZSkinControl::SetEquippedSkin(const std::optional<PZSkin>& skin, bool isEq
   const auto onReply = [finish](const auto& reply) {
     finish(reply.result() == Plovik::RESULT_TYPES_SUCCEEDED);
   };
-  const auto onFailure = [finish] { finish(false); };
+  const auto onFailure = [this, finish, partId = skin->part().id] {
+    finish(false);
+    LearnWornSkin(partId);
+  };
   if (isEquipped) {
     service->EquipSkinItem(&*skin, onReply, onFailure);
   } else {
@@ -148,6 +152,34 @@ void PZSkinControl::FinishChange(const PZSkin& skin, bool isEquipped, bool succe
     partIdToEquippedSkinDict_.erase(partId);
   }
   onEquippedSkinsChanged.Raise(GetEquippedSkins());
+}
+
+void PZSkinControl::LearnWornSkin(int partId) {
+  PZCharacterManagementService* service = PZManager::network().characterManagementService();
+  if (!service) return;
+  service->GetAllSkinItems(
+      [this, partId, changes = changeCounts_[partId]](const Plovik::GetAllSkinItemsRep& reply) {
+        // A change begun since may have come after the list.
+        if (reply.result() != Plovik::RESULT_TYPES_SUCCEEDED || changeCounts_[partId] != changes) {
+          return;
+        }
+        std::optional<PZSkin> worn;
+        for (const Plovik::PlayerSkinItemDto& item : reply.items()) {
+          const PZSkinTemplate* skinTemplate =
+              item.is_equipped() ? GetSkinTemplate(item.template_id()) : nullptr;
+          if (skinTemplate && skinTemplate->part.id == partId) {
+            worn = PZSkin{item.id(), *skinTemplate};
+          }
+        }
+        const std::optional<PZSkin> shown = GetEquippedSkin(partId);
+        if (worn.has_value() == shown.has_value() && (!worn || worn->id == shown->id)) return;
+        if (worn) {
+          partIdToEquippedSkinDict_[partId] = *worn;
+        } else {
+          partIdToEquippedSkinDict_.erase(partId);
+        }
+        onEquippedSkinsChanged.Raise(GetEquippedSkins());
+      });
 }
 
 std::vector<PZSkin> PZSkinExtensions::ToSkins(const DtoList<Plovik::PlayerSkinItemDto>& items) {

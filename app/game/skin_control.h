@@ -49,6 +49,8 @@ class PZSkinControl : public PZControl {
 
  private:
   void FinishChange(const PZSkin& skin, bool isEquipped, bool succeeded);
+  // After a failed call, which the back end may have carried out and only its reply been lost.
+  void LearnWornSkin(int partId);
 
   std::map<int, PZSkinTemplate> idToSkinTemplateDict_;
   std::map<int, PZSkinPart> idToSkinPartDict_;
@@ -56,6 +58,7 @@ class PZSkinControl : public PZControl {
   std::vector<PZSkin> playerSkins_;
   std::map<int, PZSkin> partIdToEquippedSkinDict_;
   std::set<int> pendingToChangePartIdSet_;
+  std::map<int, int> changeCounts_;  // By part: the changes begun.
 };
 
 namespace PZSkinExtensions {

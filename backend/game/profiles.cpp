@@ -1,5 +1,7 @@
 #include "backend/game/profiles.h"
 
+#include <algorithm>
+
 #include "backend/data/tables.h"
 #include "backend/game/holdings.h"
 #include "backend/game/nicknames.h"
@@ -60,6 +62,16 @@ UnequipSkinItemRep Unequip(const Call& call, const Player& player, std::int64_t 
   const bool isOwned = Holdings(call, player.id).Unequip(itemId);
   return Answer<UnequipSkinItemRep>(isOwned ? RESULT_TYPES_SUCCEEDED
                                             : RESULT_TYPES_NOT_ENOUGH_ITEMS);
+}
+
+GetAllSkinItemsRep ListSkins(const Call& call, const Player& player, int skip, int take) {
+  const auto skins = Holdings(call, player.id).All().skins();
+  auto reply = Answer<GetAllSkinItemsRep>();
+  for (int index = std::max(skip, 0); index < skins.size(); ++index) {
+    if (take > 0 && reply.items_size() == take) break;
+    *reply.add_items() = skins[index];
+  }
+  return reply;
 }
 
 }  // namespace Plovik::Backend

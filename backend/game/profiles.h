@@ -16,5 +16,7 @@ EnterGameRep Enter(const Call& call, const Player& player, const std::string& he
 ChangePlayerNicknameRep Rename(const Call& call, Player& player, const std::string& nickname);
 EquipSkinItemRep Equip(const Call& call, const Player& player, std::int64_t itemId);
 UnequipSkinItemRep Unequip(const Call& call, const Player& player, std::int64_t itemId);
+// In the order in which they were won. A take of 0 or less takes all the rest.
+GetAllSkinItemsRep ListSkins(const Call& call, const Player& player, int skip, int take);
 
 }  // namespace Plovik::Backend

@@ -151,6 +151,27 @@ TEST_F(Account, EachPartWearsAtMostOneOfThePlayersOwnSkins) {
   expected.push_back(won.id());
   EXPECT_EQ(worn(), expected);
 
+  // The list that a client asks for to learn the outcome of a lost reply, a page at a time.
+  const auto listed = [&](int skip, int take) {
+    GetAllSkinItemsReq page;
+    page.set_skip_count(skip);
+    page.set_take_count(take);
+    const GetAllSkinItemsRep reply = client.skins.GetAllSkinItems(page);
+    std::vector<std::pair<std::int64_t, bool>> items;
+    for (const auto& skin : reply.items()) {
+      items.emplace_back(skin.id(), skin.is_equipped());
+    }
+    return items;
+  };
+  const EnterGameRep entered = client.Enter();
+  std::vector<std::pair<std::int64_t, bool>> all;
+  for (const auto& skin : entered.items().skins()) {
+    all.emplace_back(skin.id(), skin.is_equipped());
+  }
+  EXPECT_EQ(listed(0, 0), all);
+  EXPECT_EQ(listed(1, 2), decltype(all)(all.begin() + 1, all.begin() + 3));
+  EXPECT_EQ(listed(3, 5), decltype(all)(all.begin() + 3, all.end()));
+
   UnequipSkinItemReq unequip;
   unequip.set_item_id(won.id());
   EXPECT_EQ(client.skins.UnequipSkinItem(unequip).result(), RESULT_TYPES_SUCCEEDED);

@@ -26,4 +26,11 @@ void PZCharacterManagementService::UnequipSkinItem(
                                std::move(callback), /*shouldWait=*/false, std::move(onFailure));
 }
 
+void PZCharacterManagementService::GetAllSkinItems(
+    ReplyCallback<Plovik::GetAllSkinItemsRep> callback, FailureCallback onFailure) {
+  PZManager::network().Request(service_, &Client::GetAllSkinItemsAsync,
+                               Plovik::GetAllSkinItemsReq(), std::move(callback),
+                               /*shouldWait=*/false, std::move(onFailure));
+}
+
 }  // namespace PZ

@@ -19,6 +19,9 @@ class PZCharacterManagementService {
                      FailureCallback onFailure = {});
   void UnequipSkinItem(const PZSkin* skin, ReplyCallback<Plovik::UnequipSkinItemRep> callback,
                        FailureCallback onFailure = {});
+  // All that the player owns, and whether each is worn.
+  void GetAllSkinItems(ReplyCallback<Plovik::GetAllSkinItemsRep> callback,
+                       FailureCallback onFailure = {});
 
  private:
   using Client = Plovik::CharacterManagementService::CharacterManagementServiceClient;

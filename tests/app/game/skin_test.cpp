@@ -1,3 +1,5 @@
+#include <atomic>
+
 #include <gmock/gmock.h>
 
 #include "app/game/skin_control.h"
@@ -23,9 +25,23 @@ struct Wardrobe : CharacterManagementService::CharacterManagementServiceBase {
                                              Plovik::Rpc::ServerCallContext&) override {
     return Answer<Plovik::UnequipSkinItemRep>(fmt::format("off {}", request.item_id()));
   }
+  // Says what the head wears, which only a lost reply changes here.
+  Plovik::GetAllSkinItemsRep GetAllSkinItems(const Plovik::GetAllSkinItemsReq& /*request*/,
+                                             Plovik::Rpc::ServerCallContext&) override {
+    auto reply = Text<Plovik::GetAllSkinItemsRep>(R"(
+      result: RESULT_TYPES_SUCCEEDED
+      items { id: 3 template_id: 11 skin_part_template_id: 1 }
+      items { id: 7 template_id: 12 skin_part_template_id: 1 })");
+    for (auto& item : *reply.mutable_items()) item.set_is_equipped(item.id() == worn);
+    return reply;
+  }
 
   template <class Rep>
   Rep Answer(std::string request) {
+    if (losesReplies && request.starts_with("on ")) {
+      worn = std::stoll(request.substr(3));
+      throw Plovik::Rpc::RpcException(Plovik::Rpc::StatusCode::Unknown, "lost");
+    }
     requests.push_back(std::move(request));
     if (!result) throw Plovik::Rpc::RpcException(Plovik::Rpc::StatusCode::Internal, "broken");
     Rep reply;
@@ -34,6 +50,8 @@ struct Wardrobe : CharacterManagementService::CharacterManagementServiceBase {
   }
 
   std::optional<Plovik::ResultTypes> result = Plovik::RESULT_TYPES_SUCCEEDED;  // Nothing: it fails.
+  std::atomic<bool> losesReplies = false;  // Puts on what it is asked, but answers with an error.
+  std::atomic<std::int64_t> worn = 3;
   std::vector<std::string> requests;
 };
 
@@ -114,6 +132,15 @@ TEST_F(Skins, ARefusalOrAFailedCallFreesThePart) {
   Settle();
   EXPECT_EQ(server.requests.size(), 3U);
   EXPECT_THAT(announced, ElementsAre(ElementsAre(7)));
+}
+
+TEST_F(Skins, AFailedCallAsksWhatThePartWearsSinceItsReplyMayHaveBeenLost) {
+  game.log.Allow("lost");
+  server.losesReplies = true;
+  Wear(kCrown);
+  game.StepUntil([&] { return !announced.empty(); }, "the skin that the back end put on");
+  EXPECT_THAT(announced, ElementsAre(ElementsAre(7)));
+  EXPECT_TRUE(game.Shows("EquipSkinItemRep\nStatusCode: 2"));
 }
 
 }  // namespace

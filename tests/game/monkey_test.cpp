@@ -9,6 +9,7 @@
 
 #include <gmock/gmock.h>
 
+#include "app/core/curl.h"
 #include "app/core/manager.h"
 #include "app/core/ui_popup.h"
 #include "app/online/network_control.h"
@@ -36,9 +37,9 @@ constexpr int kMostFramesWithoutWayOn = 1'800;
 constexpr int kMostFramesUnchanged = 12'000;
 
 // At each return to the lobby, so many more objects or routines than at the first are no leak:
-// what a reward or a new hat brings for a while. A leak of one a play outgrows it.
-constexpr int kObjectSlack = 12;
-constexpr int kRoutineSlack = 8;
+// what the player has won may show there. A leak of one a play soon outgrows it.
+constexpr int kObjectSlack = 10;
+constexpr int kRoutineSlack = 4;
 constexpr int kFewestLobbyVisits = 15;
 
 // The percentage of turns on a board that the monkey, and not chance, plays well: enough to reach
@@ -148,7 +149,8 @@ class Monkey : public testing::Test {
     const auto isSettled = [this] {
       const auto* const lobby = FindObject<PZUILobbyScene>();
       return lobby && game.CanPress(lobby->playButton) && !Robot::TopPopup() &&
-             !FindObject<HouseCard>() && !PZManager::network().HasAnyRunningCall() &&
+             !FindObject<HouseCard>() && !FindObject<PZCurl>() &&
+             !PZManager::network().HasAnyRunningCall() &&
              !PZManager::network().HasAnyWaitingRequest();
     };
     int frames = 0;

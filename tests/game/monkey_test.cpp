@@ -64,6 +64,8 @@ std::ostream& operator<<(std::ostream& out, const Census& census) {
 // way through a puzzle; who closes the game now and then, and opens it again.
 class Monkey : public testing::Test {
  protected:
+  // The log is allowed no warning: a press, a key or a restart in any state is the player's right,
+  // and none of them is a fault for the game to report.
   Monkey() { game.drawInterval = kDrawInterval; }
 
   std::int64_t Frames() { return framesBefore_ + game.engine().time().frame; }
@@ -284,7 +286,7 @@ TEST_F(Monkey, FindsAWayOnFromEveryScreenAndLeavesNothingBehindFromPlayToPlay) {
     // A player who agreed to quit opens the game again.
     if (game.engine().IsQuitting()) Restart();
     Note();
-    most = std::max({most, SceneObject::LiveCount()});
+    most = std::max(most, SceneObject::LiveCount());
     FollowScene();
     if (Frames() >= nextLook) {
       Look();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <coroutine>
 #include <exception>
 #include <utility>
@@ -25,6 +26,9 @@ class [[nodiscard]] Routine {
   using Handle = std::coroutine_handle<promise_type>;
 
   struct promise_type {
+    promise_type() noexcept { ++liveCount; }
+    ~promise_type() { --liveCount; }
+
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
@@ -36,7 +40,12 @@ class [[nodiscard]] Routine {
     std::exception_ptr failure;
     bool running = false;    // Resume is on the stack, so the frame must outlive its Routine.
     bool abandoned = false;  // Stopped while running: Resume frees the frame.
+
+    static inline std::atomic<int> liveCount = 0;
   };
+
+  // How many routines exist, started or not, running or awaited: what a test of leaks counts.
+  static int LiveCount() noexcept { return promise_type::liveCount; }
 
   // A routine that has already ended.
   Routine() = default;

@@ -13,7 +13,10 @@ void CollectLive(QQuickItem* item, std::vector<QQuickItem*>& items) {
 
 }  // namespace
 
-SceneObject::~SceneObject() { StopAllRoutines(); }
+SceneObject::~SceneObject() {
+  StopAllRoutines();
+  --liveCount_;
+}
 
 RoutineHandle SceneObject::StartRoutine(Routine routine) {
   if (destroyed_) return {};

@@ -20,8 +20,12 @@ class SceneObject : public QQuickItem {
   Q_OBJECT
 
  public:
-  explicit SceneObject(QQuickItem* parent = nullptr) : QQuickItem(parent) {}
+  explicit SceneObject(QQuickItem* parent = nullptr) : QQuickItem(parent) { ++liveCount_; }
   ~SceneObject() override;
+
+  // How many exist, from construction to deletion, whether or not the engine knows of them: what a
+  // test of leaks counts.
+  static int LiveCount() { return liveCount_; }
 
   bool IsActive() const { return active_; }
   bool IsDestroyed() const { return destroyed_; }
@@ -58,6 +62,8 @@ class SceneObject : public QQuickItem {
   void Doom();
   void Retire();
   void Run(void (SceneObject::*step)());
+
+  static inline int liveCount_ = 0;  // Made and deleted on the main thread alone.
 
   std::vector<RoutineHandle> routines_;
   bool enlisted_ = false;  // Known to the engine: OnCreate has begun.

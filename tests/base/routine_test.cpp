@@ -56,11 +56,14 @@ TEST(Routine, ReplacedFromInsideLeavesItsSuccessorIntact) {
 TEST(Routine, StoppingFreesWhatTheNestedRoutinesHold) {
   std::string trace;
   const auto held = std::make_shared<int>();
+  const int alive = Routine::LiveCount();
   Routine routine = Both(Both(Write(trace, 'a', 1), Call([held] {})), Routine());
+  EXPECT_EQ(Routine::LiveCount(), alive + 4);
   routine.Resume();
   EXPECT_GT(held.use_count(), 1);
   routine.Stop();
   EXPECT_EQ(held.use_count(), 1);
+  EXPECT_EQ(Routine::LiveCount(), alive);
 }
 
 TEST(Routine, AnExceptionEndsTheCallersAndReachesTheHost) {

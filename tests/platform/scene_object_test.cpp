@@ -55,12 +55,14 @@ class SceneObjects : public OfflineTest {
 };
 
 TEST_F(SceneObjects, GoThroughTheirStepsAndAreDestroyedAtTheEndOfTheFrame) {
+  const int alive = SceneObject::LiveCount();
   const QPointer<Probe> parent = NewProbe("a");
   const QPointer<Probe> child = NewProbe("b", parent);
   EXPECT_EQ(TakeTrace(), "a.create a.on b.create b.on ");
 
   game.Step(2);
   EXPECT_EQ(TakeTrace(), "a.start b.start ");
+  EXPECT_EQ(SceneObject::LiveCount(), alive + 2);
 
   SetActive(parent, false);
   SetActive(parent, true);
@@ -73,6 +75,7 @@ TEST_F(SceneObjects, GoThroughTheirStepsAndAreDestroyedAtTheEndOfTheFrame) {
   game.Step();
   EXPECT_EQ(TakeTrace(), "a.off a.destroy b.off b.destroy ");
   EXPECT_FALSE(parent || child);
+  EXPECT_EQ(SceneObject::LiveCount(), alive);
 }
 
 TEST_F(SceneObjects, OnlyThoseKeptSurviveASceneChange) {

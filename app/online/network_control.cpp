@@ -137,12 +137,27 @@ void PZNetworkControl::Run(const Flight& flight, const Rpc::CallOptions& options
       deliver();
     });
   } catch (const std::exception& failure) {
-    Post([this, flight, cause = std::runtime_error(failure.what()),
+    const auto* const status = dynamic_cast<const Rpc::RpcException*>(&failure);
+    const bool isLasting = status && (status->code() == Rpc::StatusCode::Unauthenticated ||
+                                      status->code() == Rpc::StatusCode::FailedPrecondition);
+    Post([this, flight, isLasting, cause = std::runtime_error(failure.what()),
           message = ErrorMessage(flight.methodName, failure)] {
       Log::Exception(cause, flight.methodName);
-      Fail(flight, message);
+      if (isLasting && flight.shouldWait) {
+        GiveUp(flight);
+      } else {
+        Fail(flight, message);
+      }
     });
   }
+}
+
+void PZNetworkControl::GiveUp(const Flight& flight) {
+  StopWaitingFor(flight);
+  if (flight.banCount != banCount_) return;
+  // No call that was sent before can succeed either.
+  ++banCount_;
+  OpenRetryPopup([] { PZManager::scene().Load(EPZSceneType::Login); });
 }
 
 void PZNetworkControl::Fail(const Flight& flight, const std::string& errorMessage) {

@@ -28,6 +28,9 @@ namespace Rpc = Plovik::Rpc;
 
 constexpr double kFirstPauseSeconds = 0.25;
 constexpr double kLongestPauseSeconds = 5;
+// Refused tokens may be old ones whose refresh failed for a moment, so they are tried a few times,
+// some seconds apart.
+constexpr int kTriesOfALastingFailure = 6;
 
 std::shared_ptr<Rpc::Channel> MakeChannel(const std::string& address,
                                           Rpc::CallCredentials credentials) {
@@ -143,7 +146,7 @@ void PZNetworkControl::Run(const Flight& flight, const Rpc::CallOptions& options
     Post([this, flight, isLasting, cause = std::runtime_error(failure.what()),
           message = ErrorMessage(flight.methodName, failure)] {
       Log::Exception(cause, flight.methodName);
-      if (isLasting && flight.shouldWait) {
+      if (isLasting && flight.shouldWait && flight.failureCount + 1 >= kTriesOfALastingFailure) {
         GiveUp(flight);
       } else {
         Fail(flight, message);

@@ -62,9 +62,9 @@ class PZNetworkControl : public PZControl {
   // Makes the call on a worker, and hands its reply to `callback` on the main thread.
   //
   // A request that waits keeps the busy indicator on, and is sent again until it is answered; but
-  // when the tokens are refused or the server's address is unusable, which sending again cannot
-  // mend, the retry popup leads back to the login scene. When any other fails, the error popup
-  // opens and `onFailure` runs.
+  // when the tokens are refused or the server's address is unusable, again and again, the retry
+  // popup leads back to the login scene. When any other fails, the error popup opens and
+  // `onFailure` runs.
   template <class Client, class Req, class Rep>
   void Request(const Client& client, Call<Client, Req, Rep> call, const Req& request,
                std::type_identity_t<ReplyCallback<Rep>> callback, bool shouldWait,

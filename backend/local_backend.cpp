@@ -48,6 +48,7 @@ class LocalBackend::Server {
   explicit Server(Options options)
       : dataDir(MakeDataDir(options.dataDir)),
         faults(std::move(options.faults)),
+        replies(std::move(options.replies)),
         content(dataDir / "cdn"),
         services(dataDir / "plovik.db", std::move(options.clock),
                  options.seed.value_or(std::random_device()())),
@@ -75,18 +76,25 @@ class LocalBackend::Server {
     if (FaultOf(request).kind != Fault::Kind::kNone) return {.status = kServiceUnavailable};
     std::optional<std::string> file = content.Get(request.path, Address());
     if (!file) return {.status = kNotFound};
-    return {.headers = {{"content-type", "application/json"}}, .body = std::move(*file)};
+    return Altered(request,
+                   {.headers = {{"content-type", "application/json"}}, .body = std::move(*file)});
   }
 
   Rpc::HttpResponse Post(const Rpc::HttpRequest& request) const {
     const Fault fault = FaultOf(request);
-    if (fault.kind == Fault::Kind::kNone) return dispatcher.Dispatch(request);
+    if (fault.kind == Fault::Kind::kNone) return Altered(request, dispatcher.Dispatch(request));
     if (fault.kind == Fault::Kind::kDropReply) dispatcher.Dispatch(request);
     return Rpc::MakeResponse({fault.status, "An injected fault."});
   }
 
+  Rpc::HttpResponse Altered(const Rpc::HttpRequest& request, Rpc::HttpResponse response) const {
+    if (replies) replies(request.path, response.body);
+    return response;
+  }
+
   const fs::path dataDir;
   const std::function<Fault(const std::string&)> faults;
+  const std::function<void(const std::string&, std::string&)> replies;
   const ContentHost content;
   Services services;
   Rpc::Dispatcher dispatcher;

@@ -29,7 +29,7 @@ struct Fault {
 // of its own for as long as it lives.
 class LocalBackend {
  public:
-  // The two functions are called on the server's threads.
+  // The three functions are called on the server's threads.
   struct Options {
     // Made if need be. Holds plovik.db, tls/, deployment.json and the overrides in cdn/.
     std::filesystem::path dataDir;
@@ -39,6 +39,8 @@ class LocalBackend {
     // Asked before each request, with a path such as "/plovik.StagePlayService/EndMainPlay". It may
     // block to hold the request back, but must return before the back end is destroyed.
     std::function<Fault(const std::string& path)> faults;
+    // May change the body of each answer as it leaves, a file's or a call's whole gRPC-Web frames.
+    std::function<void(const std::string& path, std::string& body)> replies;
   };
 
   // Throws a std::exception whose text says what is wrong, such as a damaged database.

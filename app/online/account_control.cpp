@@ -84,7 +84,10 @@ void PZAccountControl::SignInWithQorvAuthentication(
           PZManager::network().UpdateAccessToken(reply.tokens());
           locationCode = reply.location_code();
         }
-        loginResult = reply.result();
+        // A reply that tells no verdict must still end the wait for one.
+        loginResult = reply.result() == Plovik::RESULT_TYPES_NO_RESULT
+                          ? Plovik::RESULT_TYPES_INTERNAL_CLIENT_ERROR
+                          : reply.result();
         if (callback) callback(reply);
       });
 }

@@ -28,6 +28,9 @@ namespace Rpc = Plovik::Rpc;
 
 constexpr double kFirstPauseSeconds = 0.25;
 constexpr double kLongestPauseSeconds = 5;
+// Refused tokens may be old ones whose refresh failed for a moment, so they are tried a few times,
+// some seconds apart.
+constexpr int kTriesOfALastingFailure = 6;
 
 std::shared_ptr<Rpc::Channel> MakeChannel(const std::string& address,
                                           Rpc::CallCredentials credentials) {
@@ -137,12 +140,27 @@ void PZNetworkControl::Run(const Flight& flight, const Rpc::CallOptions& options
       deliver();
     });
   } catch (const std::exception& failure) {
-    Post([this, flight, cause = std::runtime_error(failure.what()),
+    const auto* const status = dynamic_cast<const Rpc::RpcException*>(&failure);
+    const bool isLasting = status && (status->code() == Rpc::StatusCode::Unauthenticated ||
+                                      status->code() == Rpc::StatusCode::FailedPrecondition);
+    Post([this, flight, isLasting, cause = std::runtime_error(failure.what()),
           message = ErrorMessage(flight.methodName, failure)] {
       Log::Exception(cause, flight.methodName);
-      Fail(flight, message);
+      if (isLasting && flight.shouldWait && flight.failureCount + 1 >= kTriesOfALastingFailure) {
+        GiveUp(flight);
+      } else {
+        Fail(flight, message);
+      }
     });
   }
+}
+
+void PZNetworkControl::GiveUp(const Flight& flight) {
+  StopWaitingFor(flight);
+  if (flight.banCount != banCount_) return;
+  // No call that was sent before can succeed either.
+  ++banCount_;
+  OpenRetryPopup([] { PZManager::scene().Load(EPZSceneType::Login); });
 }
 
 void PZNetworkControl::Fail(const Flight& flight, const std::string& errorMessage) {

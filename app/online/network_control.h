@@ -61,8 +61,10 @@ class PZNetworkControl : public PZControl {
 
   // Makes the call on a worker, and hands its reply to `callback` on the main thread.
   //
-  // A request that waits keeps the busy indicator on, and is sent again until it is answered. When
-  // any other fails, the error popup opens and `onFailure` runs.
+  // A request that waits keeps the busy indicator on, and is sent again until it is answered; but
+  // when the tokens are refused or the server's address is unusable, again and again, the retry
+  // popup leads back to the login scene. When any other fails, the error popup opens and
+  // `onFailure` runs.
   template <class Client, class Req, class Rep>
   void Request(const Client& client, Call<Client, Req, Rep> call, const Req& request,
                std::type_identity_t<ReplyCallback<Rep>> callback, bool shouldWait,
@@ -103,7 +105,7 @@ class PZNetworkControl : public PZControl {
     std::function<AwaitReply(const Plovik::Rpc::CallOptions&)> start;
     bool shouldWait;
     FailureCallback onFailure;
-    int banCount;  // When it was first sent.
+    int banCount;  // When it was first sent; also counts the calls given up.
     int failureCount = 0;
     std::int64_t waitingId = 0;
   };
@@ -111,6 +113,7 @@ class PZNetworkControl : public PZControl {
   void Send(Flight flight);
   void Run(const Flight& flight, const Plovik::Rpc::CallOptions& options);
   void Fail(const Flight& flight, const std::string& errorMessage);
+  void GiveUp(const Flight& flight);
   Routine DoSendAgain(Flight flight);
   void StopWaitingFor(const Flight& flight);
   void OnBanned();

@@ -4,6 +4,7 @@
 
 #include "platform/engine/clock.h"
 #include "platform/engine/log.h"
+#include "protocol/rpc/metadata.h"
 
 namespace PZ {
 namespace {
@@ -18,8 +19,17 @@ std::string ToText(Clock::time_point time) {
 
 void TokenKeeper::Update(const Plovik::AuthTokenSetDto& tokens) {
   const std::chrono::seconds expiry(tokens.access_token_exp_date().seconds());
+  std::string accessToken = tokens.access_token();
+  Plovik::Rpc::Metadata header;
+  header.Add("Authorization", "Bearer " + accessToken);
+  if (!header.IsWellFormed()) {
+    // Every call would fail before it is sent, and for good. Without it, the back end refuses the
+    // calls, and the game signs in anew.
+    Log::Warning("The access token has characters that no header may hold.");
+    accessToken.clear();
+  }
   const std::lock_guard lock(mutex_);
-  tokens_ = {tokens.access_token(), std::chrono::sys_seconds(expiry), tokens.refresh_token()};
+  tokens_ = {std::move(accessToken), std::chrono::sys_seconds(expiry), tokens.refresh_token()};
 }
 
 void TokenKeeper::Authorize(Plovik::Rpc::Metadata& headers) const {

@@ -99,6 +99,9 @@ Routine PZLoginScene::DoFollowSignIn() {
   } else if (account.loginResult == Plovik::RESULT_TYPES_SUCCEEDED) {
     PZManager::adjust().SendEvent(PZAdjustControl::Event::TapToConnect);
     Connect();
+  } else {
+    // A verdict that the game cannot follow; a new sign-in may bring another.
+    PZNetworkControl::OpenRetryPopup([] { PZManager::scene().Load(EPZSceneType::Login); });
   }
 }
 

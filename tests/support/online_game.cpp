@@ -64,6 +64,11 @@ void OnlineGame::FailNext(const std::string& request, int times, Fault fault) {
   traffic_[request].fault = fault;
 }
 
+void OnlineGame::AlterReplies(Alteration alter) {
+  const std::lock_guard lock(mutex_);
+  alter_ = std::move(alter);
+}
+
 int OnlineGame::RequestCount(const std::string& request) const {
   const std::lock_guard lock(mutex_);
   const auto traffic = traffic_.find(request);
@@ -89,7 +94,8 @@ void OnlineGame::StartBackend() {
       .port = port_,
       .clock = options.wallClock,
       .seed = 1,
-      .faults = std::bind_front(&OnlineGame::OnRequest, this)});
+      .faults = std::bind_front(&OnlineGame::OnRequest, this),
+      .replies = std::bind_front(&OnlineGame::OnReply, this)});
   port_ = backend_->port();
 }
 
@@ -100,6 +106,11 @@ OnlineGame::Fault OnlineGame::OnRequest(const std::string& path) {
   if (traffic.faultsLeft == 0) return {};
   --traffic.faultsLeft;
   return traffic.fault;
+}
+
+void OnlineGame::OnReply(const std::string& path, std::string& body) {
+  const std::lock_guard lock(mutex_);
+  if (alter_) alter_(path.substr(path.rfind('/') + 1), body);
 }
 
 }  // namespace PZ

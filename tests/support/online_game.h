@@ -43,6 +43,10 @@ class OnlineGame : public GameDriver {
   // The game logs a failed call with the name of its reply: allow "EndMainPlayRep".
   void FailNext(const std::string& request, int times = 1,
                 Fault fault = {Fault::Kind::kFail, Plovik::Rpc::StatusCode::Internal});
+  // Lets `alter` change the body of every answer from now on, that of a file or a call's whole
+  // gRPC-Web frames, with the name of its request; it is called on the back end's threads.
+  using Alteration = std::function<void(const std::string& request, std::string& body)>;
+  void AlterReplies(Alteration alter);
   // How many requests of that name have reached the back end.
   int RequestCount(const std::string& request) const;
   // Lays the members of a JSON object over a content-delivery file, from its next fetch on.
@@ -65,10 +69,12 @@ class OnlineGame : public GameDriver {
   };
 
   Fault OnRequest(const std::string& path);
+  void OnReply(const std::string& path, std::string& body);
 
   int port_ = 0;
   mutable std::mutex mutex_;
   std::map<std::string, Traffic> traffic_;
+  Alteration alter_;
   std::unique_ptr<Plovik::Backend::LocalBackend> backend_;
 };
 

@@ -6,6 +6,7 @@
 #include "app/game/server_config_control.h"
 #include "app/online/account_control.h"
 #include "app/online/cdn_config_control.h"
+#include "app/online/network_control.h"
 #include "platform/engine/input.h"
 #include "play/ui/popups/link_popups.h"
 #include "play/ui/popups/terms_agreement_popup.h"
@@ -178,6 +179,46 @@ TEST(Login, ABannedPlayerCannotGetRidOfTheNotice) {
   EXPECT_THAT(links.urls, ElementsAre(game.options.deployment.links.supportMail));
   EXPECT_EQ(FindObjects<PZUIBlockedUserPopup>().size(), 1U);
   EXPECT_THAT(servers.Calls(), ElementsAre("SignInWithQorvAuthentication Bearer"));
+}
+
+// What no second try can mend ends the wait under the busy indicator, with a retry popup that
+// starts over from the login scene.
+TEST(Login, AnAnswerThatNoSecondTryCanMendOffersToStartOver) {
+  using Fault = OnlineGame::Fault;
+  const std::pair<const char*, void (*)(OnlineGame&, bool)> cases[] = {
+      {"a sign-in with no verdict",
+       [](OnlineGame& game, bool spoils) {
+         game.AlterReplies([spoils](const std::string& request, std::string& body) {
+           // An empty message, which reads as no verdict, then an OK status.
+           constexpr std::string_view kEmptyReply("\0\0\0\0\0\x80\0\0\0\x10grpc-status: 0\r\n", 26);
+           if (spoils && request == "SignInWithQorvAuthentication") body = kEmptyReply;
+         });
+       }},
+      {"refused tokens",
+       [](OnlineGame& game, bool spoils) {
+         game.FailNext("EnterGame", spoils ? 1000 : 0,
+                       {Fault::Kind::kFail, Rpc::StatusCode::Unauthenticated});
+       }},
+      {"an unusable address",
+       [](OnlineGame& game, bool spoils) {
+         game.OverrideCdnFile("config.json", fmt::format(R"({{"gameServerAddress": "{}"}})",
+                                                         spoils ? "https://localhost:;1"
+                                                                : game.backend().address()));
+       }},
+  };
+  for (const auto& [name, spoil] : cases) {
+    SCOPED_TRACE(name);
+    OnlineGame game;
+    game.log.Allow("EnterGameRep");
+    game.EnterLobby();
+    spoil(game, true);
+    game.Start();
+    const PZUIPopup* const popup = game.StepUntilPopup(EPZPopupType::NetworkRetry);
+    EXPECT_FALSE(PZManager::network().HasAnyWaitingRequest());
+    spoil(game, false);
+    game.Click(popup->closeButtons[0]);
+    game.ContinueToLobby();
+  }
 }
 
 struct FailedEntry {

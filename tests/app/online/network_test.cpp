@@ -102,6 +102,18 @@ TEST_F(Network, ARefreshThatFailsKeepsTheOldTokensAndIsTriedAgain) {
   EXPECT_EQ(game.engine().sceneName(), "Lobby");
 }
 
+// It would fail every call before it leaves, for good; without it the back end can refuse them.
+TEST_F(Network, AnAccessTokenThatNoHeaderMayHoldIsNotSent) {
+  game.log.Allow("no header may hold");
+  servers.onRefresh = [](auto& reply) {
+    reply.mutable_tokens()->set_access_token("access-secret-2\r\nx: y");
+  };
+  game.SkipAhead(1h);
+  CallAndWait();
+  EXPECT_THAT(Calls(), ElementsAre("RefreshAccessToken Bearer access-secret-1",
+                                   testing::MatchesRegex("RegisterPlayer Bearer ?")));
+}
+
 TEST_F(Network, ABanAtTheRefreshLeadsToTheNoticeAndEndsTheWaitingRequest) {
   game.log.Allow("result: Banned");
   game.log.Allow("EnterGameRep");

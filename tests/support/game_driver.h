@@ -34,6 +34,8 @@ class GameDriver {
   CapturedLog log;
   // A long test draws only one frame in so many.
   int drawInterval = 1;
+  // Hears the processor time of each stepped frame's update and drawing, in milliseconds.
+  std::function<void(double)> onFrame;
 
   // Creates the game on its start-up scene, in place of any that runs. No frame has passed.
   void Start();

@@ -5,14 +5,17 @@
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include "app/core/manager.h"
@@ -49,11 +52,11 @@ double SecondsSince(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// Of the process with that id, from /proc.
-double ResidentMiB(const std::string& process = "self") {
+// Of the process with that id, from /proc: all of it, or the part named so there ("RssFile").
+double ResidentMiB(const std::string& process = "self", const std::string& part = "VmRSS") {
   std::ifstream status("/proc/" + process + "/status");
   for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) * 1024 / kMiB;
+    if (line.starts_with(part + ":")) return std::stod(line.substr(part.size() + 1)) * 1024 / kMiB;
   }
   throw std::runtime_error("The resident memory of " + process + " cannot be read.");
 }
@@ -65,6 +68,13 @@ double ProcessorSeconds() {
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
   };
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// Of the thread that calls it, which here is the game's.
+double MainThreadSeconds() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
 }
 
 // The environment of a program that is timed: the renderer and window of the measurements in
@@ -148,6 +158,7 @@ void MeasureStartUp(int runs, std::vector<Figure>& figures) {
   std::vector<double> firstFrame;
   std::vector<double> lobby;
   double lobbyMiB = 0;
+  double lobbyFileMiB = 0;
   // The first round fills the system's caches, and is not counted.
   for (int run = 0; run <= runs; ++run) {
     std::cerr << fmt::format("Start-up, run {} of {}\n", run, runs);
@@ -163,6 +174,7 @@ void MeasureStartUp(int runs, std::vector<Figure>& figures) {
     if (run == runs) {
       QThread::sleep(3);
       lobbyMiB = ResidentMiB(plovik.pid());
+      lobbyFileMiB = ResidentMiB(plovik.pid(), "RssFile");
     }
   }
 
@@ -174,7 +186,8 @@ void MeasureStartUp(int runs, std::vector<Figure>& figures) {
   figures.push_back({"game: start to the lobby, known account", Median(lobby) * 1e3, 2000, "ms",
                      fmt::format("median of {}", runs)});
   figures.push_back({"game: resident memory in the lobby", lobbyMiB, 100, "MiB",
-                     "build/bin/plovik, 3 s after the lobby"});
+                     fmt::format("build/bin/plovik, 3 s after the lobby; {:.1f} of it mapped files",
+                                 lobbyFileMiB)});
 }
 
 // Writes the warnings and errors alone, where the test driver would keep every line.
@@ -188,8 +201,12 @@ void MeasurePlays(int plays, std::vector<Figure>& figures) {
   Robot game;
   game.EnterLobby();
   LogOnlyFaults();
+  game.Wait(3);
+  const double lobbyMiB = ResidentMiB();
 
   std::vector<double> frames;
+  std::vector<double> framesOnTheMainThread;
+  std::map<std::string, std::vector<double>> framesWhere;
   double worstChange = 0;
   std::string worstChangeWhat = "none";
   std::string scene = game.engine().sceneName();
@@ -197,8 +214,9 @@ void MeasurePlays(int plays, std::vector<Figure>& figures) {
   std::string change;
   int sinceChange = kFramesOfAChange;
   int play = 0;
-  game.onFrame = [&](double milliseconds) {
+  game.onFrame = [&](double milliseconds, double processor) {
     frames.push_back(milliseconds);
+    framesOnTheMainThread.push_back(processor);
     PZUIPopup* const top = Robot::TopPopup();
     if (game.engine().sceneName() != scene) {
       change = fmt::format("{} to {}", scene, game.engine().sceneName());
@@ -209,6 +227,7 @@ void MeasurePlays(int plays, std::vector<Figure>& figures) {
       sinceChange = 0;
     }
     popup = top;
+    framesWhere[top ? scene + " under a popup" : scene].push_back(milliseconds);
     if (sinceChange++ < kFramesOfAChange && milliseconds > worstChange) {
       worstChange = milliseconds;
       worstChangeWhat = fmt::format("{}, in play {}", change, play);
@@ -226,19 +245,36 @@ void MeasurePlays(int plays, std::vector<Figure>& figures) {
   game.onFrame = nullptr;
 
   std::ranges::sort(frames);
+  std::ranges::sort(framesOnTheMainThread);
   figures.push_back({"update and drawing, 99% of frames", frames[frames.size() * 99 / 100], 4, "ms",
                      fmt::format("{} frames; median {:.2f}, worst {:.2f}", frames.size(),
                                  frames[frames.size() / 2], frames.back())});
+  figures.push_back({"  the main thread's processor time",
+                     framesOnTheMainThread[frames.size() * 99 / 100], 0, "ms",
+                     fmt::format("median {:.2f}", framesOnTheMainThread[frames.size() / 2])});
+  for (auto& [where, times] : framesWhere) {
+    std::ranges::sort(times);
+    figures.push_back(
+        {"  in " + where, times[times.size() * 99 / 100], 0, "ms",
+         fmt::format("{} frames; median {:.2f}", times.size(), times[times.size() / 2])});
+  }
   figures.push_back(
       {"longest frame at a scene change or popup", worstChange, 50, "ms", worstChangeWhat});
   const double most = *std::ranges::max_element(resident);
   figures.push_back({"resident memory, most over the plays", most, 100, "MiB",
-                     fmt::format("{:.1f} after the first play", resident.front())});
+                     fmt::format("{:.1f} in the lobby, {:.1f} after the first play", lobbyMiB,
+                                 resident.front())});
   const std::size_t half = resident.size() / 2;
   figures.push_back({"resident memory, growth over the second half",
                      resident.back() - resident[half], 2, "MiB",
                      fmt::format("{:.1f} after play {}, {:.1f} after play {}", resident[half],
                                  half + 1, resident.back(), resident.size())});
+
+  // Whether the memory is in use, or only kept by the allocator.
+  malloc_trim(0);
+  figures.push_back(
+      {"  without the allocator's free memory", ResidentMiB(), 0, "MiB",
+       fmt::format("after the plays; {:.1f} of it mapped files", ResidentMiB("self", "RssFile"))});
 
   // A still board, with the game's own timer.
   game.PlayUntilPuzzle();
@@ -256,12 +292,15 @@ void MeasurePlays(int plays, std::vector<Figure>& figures) {
   const int drawnBefore = drawn;
   const Clock::time_point start = Clock::now();
   const double processorBefore = ProcessorSeconds();
+  const double mainThreadBefore = MainThreadSeconds();
   runFor(std::chrono::seconds(10));
   const double seconds = SecondsSince(start);
-  figures.push_back({"processor on a still board, music off",
-                     (ProcessorSeconds() - processorBefore) / seconds * 100, 2, "% of a core",
-                     fmt::format("over {:.1f} s; {:.1f} frames drawn a second", seconds,
-                                 (drawn - drawnBefore) / seconds)});
+  const double mainThreadShare = (MainThreadSeconds() - mainThreadBefore) / seconds * 100;
+  figures.push_back(
+      {"processor on a still board, music off",
+       (ProcessorSeconds() - processorBefore) / seconds * 100, 2, "% of a core",
+       fmt::format("over {:.1f} s; {:.1f} frames drawn a second; {:.2f} on the main thread",
+                   seconds, (drawn - drawnBefore) / seconds, mainThreadShare)});
 }
 
 void Print(const std::vector<Figure>& figures) {

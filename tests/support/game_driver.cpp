@@ -105,13 +105,20 @@ void GameDriver::StartUp() {
 void GameDriver::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
     SkipAhead(std::chrono::nanoseconds(std::llround(kFrameSeconds * 1e9)));
+    const auto startReal = std::chrono::steady_clock::now();
     const double start = onFrame ? ThreadMilliseconds() : 0;
     engine().Step(kFrameSeconds);
     if (drawInterval > 1)
       engine().window().update();  // In place of the requests that were dropped.
     QGuiApplication::processEvents();
     QGuiApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    if (onFrame) onFrame(ThreadMilliseconds() - start);
+    if (onFrame) {
+      const double processor = ThreadMilliseconds() - start;
+      onFrame(
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - startReal)
+              .count(),
+          processor);
+    }
   }
 }
 

@@ -52,6 +52,10 @@ Engine::Engine(WallClock wallClock) : wallClock_(std::move(wallClock)) {
   input_ = new Input(window_->canvas());
   scene_ = NewLayer(window_->canvas(), 1);
   keptLayer_ = NewLayer(window_->canvas(), 2);
+  // The start-up times in bench/ are read off this line.
+  QObject::connect(window_.get(), &QQuickWindow::frameSwapped, window_.get(), [this] {
+    if (!std::exchange(sceneDrawn_, true)) Log::Debug("Drew the scene {}", sceneName_);
+  });
 
   frameTimer_.setTimerType(Qt::PreciseTimer);
   frameTimer_.callOnTimeout([this] {
@@ -133,6 +137,7 @@ void Engine::OpenScene(const std::string& name) {
   Remove(scene_);
   scene_ = NewLayer(window_->canvas(), 1);
   sceneName_ = name;
+  sceneDrawn_ = false;
   if (!Instantiate(*LoadTemplate("scenes/" + name + ".qml"), scene_)) {
     throw std::runtime_error("The scene " + name + " cannot be opened.");
   }

@@ -101,6 +101,7 @@ class Engine {
   QQuickItem* scene_ = nullptr;
   QQuickItem* keptLayer_ = nullptr;
   std::string sceneName_;
+  bool sceneDrawn_ = false;
 
   Refs<SceneObject> objects_;
   Refs<SceneObject> sleeping_;

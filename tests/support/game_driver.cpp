@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QTest>
 #include <cmath>
+#include <ctime>
 #include <stdexcept>
 #include <thread>
 
@@ -39,6 +40,12 @@ void EnsureApplication() {
   static char* argv = name;
   static const auto* const application = new QGuiApplication(argc, &argv);
   (void)application;
+}
+
+double ThreadMilliseconds() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
 bool IsOnTheWire() {
@@ -98,11 +105,20 @@ void GameDriver::StartUp() {
 void GameDriver::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
     SkipAhead(std::chrono::nanoseconds(std::llround(kFrameSeconds * 1e9)));
+    const auto startReal = std::chrono::steady_clock::now();
+    const double start = onFrame ? ThreadMilliseconds() : 0;
     engine().Step(kFrameSeconds);
     if (drawInterval > 1)
       engine().window().update();  // In place of the requests that were dropped.
     QGuiApplication::processEvents();
     QGuiApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (onFrame) {
+      const double processor = ThreadMilliseconds() - start;
+      onFrame(
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - startReal)
+              .count(),
+          processor);
+    }
   }
 }
 

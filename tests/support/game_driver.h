@@ -34,6 +34,9 @@ class GameDriver {
   CapturedLog log;
   // A long test draws only one frame in so many.
   int drawInterval = 1;
+  // Hears how long each stepped frame's update and drawing took, in milliseconds of real time and
+  // of this thread's processor time. Qt's painter lends large fills to other threads.
+  std::function<void(double real, double processor)> onFrame;
 
   // Creates the game on its start-up scene, in place of any that runs. No frame has passed.
   void Start();

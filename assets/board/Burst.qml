@@ -21,8 +21,6 @@ Item {
     property real time: 0
     readonly property real flight: 1 - Math.pow(1 - time, 3)
 
-    z: 8
-
     NumberAnimation on time { from: 0.04; to: 1; duration: burst.duration; onFinished: burst.destroy() }
 
     Repeater {

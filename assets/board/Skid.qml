@@ -5,8 +5,6 @@ import Plovik
 Item {
     id: skid
 
-    z: 0.5
-
     Plate {
         x: -width / 2
         y: -height / 2

@@ -1,7 +1,6 @@
 #include <QRandomGenerator>
 #include <algorithm>
 #include <array>
-#include <ctime>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -45,17 +44,12 @@ struct Stage {
   PZPlovikWorldController* board;
 };
 
-// In this thread's processor time, which other programs on the machine do not lengthen.
+// In this thread's processor time.
 template <typename Work>
 double MillisecondsOf(Work work) {
-  const auto now = [] {
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
-  };
-  const double start = now();
+  const double start = ThreadMilliseconds();
   work();
-  return now() - start;
+  return ThreadMilliseconds() - start;
 }
 
 // Update and drawing of every frame of a player who never pauses, and resets every five seconds.

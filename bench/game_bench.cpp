@@ -5,7 +5,6 @@
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -68,13 +67,6 @@ double ProcessorSeconds() {
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
   };
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-// Of the thread that calls it, which here is the game's.
-double MainThreadSeconds() {
-  timespec time{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-  return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
 }
 
 // The environment of a program that is timed: the renderer and window of the measurements in
@@ -292,10 +284,10 @@ void MeasurePlays(int plays, std::vector<Figure>& figures) {
   const int drawnBefore = drawn;
   const Clock::time_point start = Clock::now();
   const double processorBefore = ProcessorSeconds();
-  const double mainThreadBefore = MainThreadSeconds();
+  const double mainThreadBefore = ThreadMilliseconds();  // the game's thread
   runFor(std::chrono::seconds(10));
   const double seconds = SecondsSince(start);
-  const double mainThreadShare = (MainThreadSeconds() - mainThreadBefore) / seconds * 100;
+  const double mainThreadShare = (ThreadMilliseconds() - mainThreadBefore) / seconds / 10;
   figures.push_back(
       {"processor on a still board, music off",
        (ProcessorSeconds() - processorBefore) / seconds * 100, 2, "% of a core",

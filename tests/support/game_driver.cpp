@@ -42,12 +42,6 @@ void EnsureApplication() {
   (void)application;
 }
 
-double ThreadMilliseconds() {
-  timespec time{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-  return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
-}
-
 bool IsOnTheWire() {
   const auto* const network = PZManager::Find<PZNetworkControl>();
   return (network && network->HasAnyRunningCall()) || FindObject<PZCurl>();
@@ -74,6 +68,12 @@ class FrameSkipper : public QObject {
 };
 
 }  // namespace
+
+double ThreadMilliseconds() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
 
 GameDriver::GameDriver() {
   EnsureApplication();

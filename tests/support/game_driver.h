@@ -18,6 +18,9 @@ namespace PZ {
 
 class PZUIPopup;
 
+// The processor time of the calling thread, which other programs on the machine do not lengthen.
+double ThreadMilliseconds();
+
 // Runs the game without a display in a window of 540 x 960, a frame at a time, and plays it through
 // real input events. Points are on the canvas. It stays on the start-up scene; OnlineGame goes on.
 //

@@ -52,7 +52,7 @@ void ExpectCompleteStubs(int methodCount) {
     EXPECT_FALSE(handler);
     const HttpResponse response =
         dispatcher.Dispatch({method.FullName(), {kGrpcWeb}, MessageFrame("")});
-    EXPECT_EQ(response.headers.Get("grpc-status"), "12");
+    EXPECT_EQ(FindStatus(response.headers), (Status{StatusCode::Unimplemented, ""}));
     EXPECT_EQ(response.body, "");
   }
 }

@@ -1,9 +1,16 @@
 #include "protocol/rpc/dispatcher.h"
 
+#include <optional>
+#include <random>
+#include <set>
 #include <tuple>
+#include <vector>
 
+#include <google/protobuf/stubs/logging.h>
 #include <gtest/gtest.h>
 
+#include "protocol/messages/message.h"
+#include "protocol/rpc/reply_reader.h"
 #include "protocol/rpc/wire_headers.h"
 #include "protocol/services/auth_service.h"
 #include "protocol/services/character_management_service.h"
@@ -45,7 +52,7 @@ void ExpectCompleteStubs(int methodCount) {
     EXPECT_FALSE(handler);
     const HttpResponse response =
         dispatcher.Dispatch({method.FullName(), {kGrpcWeb}, MessageFrame("")});
-    EXPECT_EQ(response.headers.Get("grpc-status"), "12");
+    EXPECT_EQ(FindStatus(response.headers), (Status{StatusCode::Unimplemented, ""}));
     EXPECT_EQ(response.body, "");
   }
 }
@@ -125,6 +132,133 @@ TEST_F(DispatcherTest, RefusesWhatIsNoCall) {
     EXPECT_EQ(response.body, "") << name;
   }
   EXPECT_EQ(Post(good, {{"content-type", "application/grpc-web-text"}}).status, 415);
+}
+
+// Answers a match with what it was asked, and keeps the puzzles that it is given.
+class Mirror final : public PuzzleService::PuzzleServiceBase {
+ public:
+  static PuzzleDto Reflect(const MatchPuzzleReq& request) {
+    PuzzleDto puzzle;
+    puzzle.set_id(request.min_rating());
+    puzzle.set_rating(request.max_rating());
+    puzzle.set_map_data(request.match_pool());
+    for (const std::string& composition : request.last_gimmick_compositions())
+      puzzle.mutable_details_gimmick_composition()->append(composition);
+    return puzzle;
+  }
+
+  PuzzleDto MatchPuzzle(const MatchPuzzleReq& request, ServerCallContext&) override {
+    return Reflect(request);
+  }
+
+  google::protobuf::Empty AddOrUpdatePuzzles(ServerStreamReader<PuzzleDto>& requests,
+                                             ServerCallContext&) override {
+    while (const auto puzzle = requests.Read()) added.push_back(ToBytes(*puzzle));
+    return {};
+  }
+
+  std::vector<std::string> added;
+};
+
+// The payloads of a body that is a row of whole message frames.
+std::optional<std::vector<std::string>> Payloads(std::string_view body) {
+  std::vector<std::string> payloads;
+  while (!body.empty()) {
+    if (body.size() < kFrameHeaderSize || body[0] != '\0') return std::nullopt;
+    size_t length = 0;
+    for (size_t i = 1; i < kFrameHeaderSize; ++i)
+      length = length << 8 | static_cast<unsigned char>(body[i]);
+    if (body.size() - kFrameHeaderSize < length) return std::nullopt;
+    payloads.emplace_back(body.substr(kFrameHeaderSize, length));
+    body.remove_prefix(kFrameHeaderSize + length);
+  }
+  return payloads;
+}
+
+// The replies to a call, and the puzzles that it added.
+struct Outcome {
+  std::vector<std::string> replies;
+  std::vector<std::string> added;
+
+  bool operator==(const Outcome&) const = default;
+};
+
+// What a sound reading makes of the body; nothing when the call must fail.
+std::optional<Outcome> SoundOutcome(bool isMatch, std::string_view body) {
+  const auto payloads = Payloads(body);
+  if (!payloads) return std::nullopt;
+  if (isMatch) {
+    MatchPuzzleReq request;
+    if (payloads->size() != 1 || !request.ParseFromString(payloads->front())) return std::nullopt;
+    return Outcome{{ToBytes(Mirror::Reflect(request))}, {}};
+  }
+  Outcome outcome{{""}, {}};
+  for (const std::string& payload : *payloads) {
+    PuzzleDto puzzle;
+    if (!puzzle.ParseFromString(payload)) return std::nullopt;
+    outcome.added.push_back(ToBytes(puzzle));
+  }
+  return outcome;
+}
+
+TEST(Dispatcher, ReadsMutatedRequestsOrRefusesThemCleanly) {
+  MatchPuzzleReq match;
+  match.set_match_pool("ice");
+  match.set_min_rating(-3);
+  match.set_max_rating(300);
+  match.add_last_gimmick_compositions("#!");
+  PuzzleDto puzzle;
+  puzzle.set_id(2);
+  puzzle.set_map_data("#!.");
+  const std::string matchBody = MessageFrame(ToBytes(match));
+  const std::string uploadBody =
+      MessageFrame(ToBytes(puzzle)) + MessageFrame("") + MessageFrame("\x08\x01");
+
+  Mirror mirror;
+  Dispatcher dispatcher;
+  dispatcher.AddService(PuzzleService::BindService(mirror));
+  const google::protobuf::LogSilencer quiet;  // It would report every text that is no UTF-8.
+  std::mt19937 random(1);
+  std::set<StatusCode> seen;
+  for (int round = 0; round < 20'000; ++round) {
+    const bool isMatch = round % 2 == 0;
+    std::string body = isMatch ? matchBody : uploadBody;
+    for (int edits = 1 + random() % 3; edits > 0 && !body.empty(); --edits) {
+      // Replaces up to two bytes with up to two others: a deletion, a change or an insertion.
+      const size_t at = random() % body.size();
+      const size_t removed = random() % 3;
+      const size_t added = random() % 3;
+      body.replace(at, removed, added, static_cast<char>(random()));
+    }
+
+    mirror.added.clear();
+    Outcome outcome;
+    ReplyReader reader([&](std::string payload) { outcome.replies.push_back(std::move(payload)); });
+    const HttpResponse response = dispatcher.Dispatch(
+        {isMatch ? "/plovik.PuzzleService/MatchPuzzle" : "/plovik.PuzzleService/AddOrUpdatePuzzles",
+         {kGrpcWeb},
+         body});
+    const Status status = StatusOf([&] {
+      reader.Feed(response, response.body);
+      throw RpcException(reader.Finish(response).status);
+    });
+    outcome.added = mirror.added;
+    seen.insert(status.code);
+
+    if (const std::optional<Outcome> expected = SoundOutcome(isMatch, body)) {
+      ASSERT_EQ(status, Status()) << ToHex(body);
+      ASSERT_EQ(outcome, *expected) << ToHex(body);
+    } else {
+      ASSERT_TRUE(outcome.replies.empty()) << ToHex(body);
+      ASSERT_TRUE(status.code == StatusCode::Internal || status.code == StatusCode::Unimplemented ||
+                  status.code == StatusCode::ResourceExhausted)
+          << ToHex(body) << ": " << RpcException(status).what();
+    }
+  }
+  for (const StatusCode code :
+       {StatusCode::OK, StatusCode::Internal, StatusCode::ResourceExhausted}) {
+    EXPECT_TRUE(seen.contains(code)) << "no mutation led to " << ToString(code);
+  }
 }
 
 TEST(Timeout, IsSpeltInEightDigitsAndAUnit) {

@@ -107,9 +107,8 @@ PZGridObjectList PZPlovikWorld::SubTargetObjects() const {
 }
 
 int PZPlovikWorld::GetCollectedSubTargetCount() const {
-  return static_cast<int>(std::ranges::count_if(Objects, [](const PZGridObjectPtr& object) {
-    return object->Class == PZClass::SubTarget && !object->IsActive;
-  }));
+  return static_cast<int>(std::ranges::count_if(
+      SubTargetObjects(), [](const PZGridObjectPtr& star) { return !star->IsActive; }));
 }
 
 }  // namespace PZ::Gameplays::Plovik

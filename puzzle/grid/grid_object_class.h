@@ -14,6 +14,14 @@ namespace PZ::Gameplays::GridSystem {
 // `events`. The one thing that OnEnter may write itself is the world's PendingMoveEvent.
 class PZGridObjectClass {
  public:
+  // A hook of a class's shape that stands on its own, to be handed around where a rule is
+  // composed; every piece today is served by the virtual hooks below.
+  using PZCanMoveInto = bool (*)(PZGridWorld& world, const PZGridObjectPtr& object,
+                                 const PZGridObjectPtr& mover, EPZGridDirection direction);
+  using PZCollectEvents = PZGridEventList (*)(PZGridWorld& world, const PZGridObjectPtr& object,
+                                              const PZGridObjectPtr& mover,
+                                              EPZGridDirection direction);
+
   constexpr PZGridObjectClass(int id, char character, PZGridPassage passage,
                               std::optional<PZGridMovement> movement = std::nullopt)
       : ID(id), Character(character), Movement(movement), Passage(passage) {}

@@ -4,11 +4,13 @@
 
 #include "app/core/content/localization_control.h"
 #include "app/core/content/table_control.h"
+#include "app/core/manager_config.h"
 #include "app/core/storage/pref_store.h"
 #include "app/core/thread_safe_control.h"
 #include "app/core/throbber_control.h"
 #include "platform/engine/game_window.h"
 #include "platform/engine/input.h"
+#include "tests/support/captured_log.h"
 #include "tests/support/offline_test.h"
 
 namespace PZ {
@@ -96,6 +98,27 @@ TEST_F(StartUp, ReadsTheTablesThatItIsGiven) {
   EXPECT_EQ(PZManager::l10n().Localize("k", {"7", "{0}"}), "{0} {7}");
   EXPECT_EQ(PZManager::l10n().Localize("k"), "{1} {{{0}}}");
   EXPECT_EQ(PZManager::l10n().Localize("K", {"7"}), "");
+}
+
+TEST(ManagerConfig, RefusesPopupTemplatesThatNameNoPopup) {
+  struct Case {
+    std::string name;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {"Simple", true},   {"Option", true},  {"DailyPlayReward", true},
+      {"Options", false}, {"option", false}, {"Simple ", false},
+      {"", false},
+  };
+  for (const Case& entry : cases) {
+    CapturedLog log;
+    log.Allow("doesn't exist in EPZPopupType.");
+    PZManagerConfig config;
+    config.popupTemplates = {{"Confirm", "popups/Confirm.qml"}, {entry.name, "popups/Any.qml"}};
+    config.Validate();
+    EXPECT_EQ(log.Text(), entry.accepted ? "" : entry.name + "\" doesn't exist in EPZPopupType.\n")
+        << '"' << entry.name << '"';
+  }
 }
 
 using Core = OfflineTest;

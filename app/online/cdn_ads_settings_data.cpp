@@ -11,19 +11,19 @@ namespace PZ {
 
 using JsonMembers::Read;
 
-void from_json(const nlohmann::json& json, PZCdnAdsSettingsData::AdValue& rule) {
+void from_json(const nlohmann::json& json, PZCdnAdValue& rule) {
   Read(json, "key", rule.key);
   Read(json, "type", rule.type);
   Read(json, "isOn", rule.isOn);
   Read(json, "count", rule.count);
 }
 
-void from_json(const nlohmann::json& json, PZCdnAdsSettingsData::AdClass& adClass) {
+void from_json(const nlohmann::json& json, PZCdnAdClass& adClass) {
   Read(json, "isBannerOn", adClass.isBannerOn);
   Read(json, "adValues", adClass.adValues);
 }
 
-void from_json(const nlohmann::json& json, PZCdnAdsSettingsData::AdCountry& entry) {
+void from_json(const nlohmann::json& json, PZCdnAdCountry& entry) {
   Read(json, "country", entry.country);
   Read(json, "classA", entry.classA);
   Read(json, "classB", entry.classB);
@@ -34,16 +34,16 @@ void from_json(const nlohmann::json& json, PZCdnAdsSettingsData& data) {
   Read(json, "adCountries", data.adCountries);
 }
 
-bool PZCdnAdsSettingsData::AdValue::CheckCounter(int counter) const {
+bool PZCdnAdValue::CheckCounter(int counter) const {
   return count == 0 || std::int64_t{counter} % count == 0;
 }
 
-void PZCdnAdsSettingsData::AdClass::TurnOffAll() {
+void PZCdnAdClass::TurnOffAll() {
   isBannerOn = false;
-  for (AdValue& rule : adValues) rule.isOn = false;
+  for (PZCdnAdValue& rule : adValues) rule.isOn = false;
 }
 
-void PZCdnAdsSettingsData::AdCountry::TurnOffAll() {
+void PZCdnAdCountry::TurnOffAll() {
   if (classA) classA->TurnOffAll();
   if (classB) classB->TurnOffAll();
 }

@@ -16,34 +16,40 @@ PZ_ENUM(EKXAdsType, IngameHint, ResultSkipRoulette, ResultDefaultRoulette, Resul
 
 PZ_ENUM(EPZAdsType, Interstitial, Rewarded)
 
+// The rule of one placement.
+struct PZCdnAdValue {
+  // Whether the placement shows on its `counter`th occasion.
+  bool CheckCounter(int counter) const;
+
+  EKXAdsType key = EKXAdsType::IngameHint;
+  EPZAdsType type = EPZAdsType::Interstitial;
+  bool isOn = false;
+  int count = 0;  // Shows every Nth time; 0 is every time.
+};
+
+// The rules of one half of a country's players.
+struct PZCdnAdClass {
+  void TurnOffAll();
+
+  bool isBannerOn = false;
+  std::vector<PZCdnAdValue> adValues;
+};
+
+struct PZCdnAdCountry {
+  void TurnOffAll();
+
+  EKXAdsCountry country = EKXAdsCountry::Default;
+  std::optional<PZCdnAdClass> classA;  // Players with an even id.
+  std::optional<PZCdnAdClass> classB;  // Players with an odd id.
+};
+
 // adsSettings.json: which advertisements a player sees. Whatever is missing means none.
 struct PZCdnAdsSettingsData {
-  // The rule of one placement.
-  struct AdValue {
-    // Whether the placement shows on its `counter`th occasion.
-    bool CheckCounter(int counter) const;
-
-    EKXAdsType key = EKXAdsType::IngameHint;
-    EPZAdsType type = EPZAdsType::Interstitial;
-    bool isOn = false;
-    int count = 0;  // Shows every Nth time; 0 is every time.
-  };
-
-  // The rules of one half of a country's players.
-  struct AdClass {
-    void TurnOffAll();
-
-    bool isBannerOn = false;
-    std::vector<AdValue> adValues;
-  };
-
-  struct AdCountry {
-    void TurnOffAll();
-
-    EKXAdsCountry country = EKXAdsCountry::Default;
-    std::optional<AdClass> classA;  // Players with an even id.
-    std::optional<AdClass> classB;  // Players with an odd id.
-  };
+  // Declared before this class, since inside it a nested class with member initializers does not
+  // yet count as default-constructible, which std::optional<AdClass> has to know.
+  using AdValue = PZCdnAdValue;
+  using AdClass = PZCdnAdClass;
+  using AdCountry = PZCdnAdCountry;
 
   // Every country, and no advertisement in any.
   static PZCdnAdsSettingsData GetDefault();

@@ -5,6 +5,7 @@ import Plovik
 Item {
     id: banner
 
+    objectName: "HouseAdBanner"
     z: 10
 
     Plate {

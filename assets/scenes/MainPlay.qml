@@ -139,6 +139,8 @@ PZUIMainPlayScene {
     SettingDrawer {
         buttonX: home.x + home.width + 28
         buttonY: home.y
+        // Below the move count, over the board that it holds still.
+        panelY: board.y + 40
         playerInputHandler: board.inputHandler
     }
 

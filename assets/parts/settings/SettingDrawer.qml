@@ -8,6 +8,8 @@ PZUISettingToggle {
 
     property alias buttonX: opener.x
     property alias buttonY: opener.y
+    // Where the settings come down to, when something below the button must stay in sight.
+    property alias panelY: panel.y
 
     // A setting's box, which is on while the setting is off.
     component MuteBox: Toggle {
@@ -62,6 +64,7 @@ PZUISettingToggle {
         Rectangle { anchors.fill: parent; color: "#66141938" }
     }
     Slab {
+        id: panel
         x: Theme.margin
         y: opener.y + opener.height + 40
         width: boxes.width + 64

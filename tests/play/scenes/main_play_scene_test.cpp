@@ -344,6 +344,10 @@ TEST_F(MainPlay, TheDrawerMutesAndHoldsTheBoardWhileItIsOpen) {
   game.SavePicture("MainPlayDrawer");
   EXPECT_FALSE(Robot::TakesInput());
   EXPECT_TRUE(drawer.effectToggle->isOn());
+  const QRectF count = ui().stepCountTmpText->mapRectToScene(ui().stepCountTmpText->boundingRect());
+  for (const Toggle* box : {drawer.bgmToggle, drawer.effectToggle, drawer.hapticToggle}) {
+    EXPECT_FALSE(box->mapRectToScene(box->boundingRect()).intersects(count)) << "the move count";
+  }
 
   game.Click(drawer.bgmToggle);
   game.Click(drawer.effectToggle);

@@ -23,6 +23,7 @@ struct Mixer {
     library.Resolve(GetError, "SDL_GetError");
     library.Resolve(Quit, "SDL_Quit");
     library.Resolve(RWFromConstMem, "SDL_RWFromConstMem");
+    library.Resolve(TLSCleanup, "SDL_TLSCleanup");
     library.Resolve(OpenAudio, "Mix_OpenAudio");
     library.Resolve(CloseAudio, "Mix_CloseAudio");
     library.Resolve(MixQuit, "Mix_Quit");
@@ -51,6 +52,7 @@ struct Mixer {
   decltype(&SDL_GetError) GetError;
   decltype(&SDL_Quit) Quit;
   decltype(&SDL_RWFromConstMem) RWFromConstMem;
+  decltype(&SDL_TLSCleanup) TLSCleanup;
   decltype(&Mix_OpenAudio) OpenAudio;
   decltype(&Mix_CloseAudio) CloseAudio;
   decltype(&Mix_Quit) MixQuit;
@@ -122,6 +124,8 @@ void AudioOutput::Open() {
   } else {
     fault_ = mixer_->GetError();
   }
+  // SDL keeps an error text for each thread, which would be lost when this one ends.
+  mixer_->TLSCleanup();
 }
 
 const Mixer* AudioOutput::Device() const {

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include <malloc.h>
+
 #include "platform/engine/animation_clock.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/game_window.h"
@@ -18,6 +20,7 @@ namespace {
 
 constexpr double kShortestStep = 1e-4;
 constexpr double kLongestStep = 0.1;
+constexpr int kLargeBlockBytes = 256 << 10;
 
 Engine* current = nullptr;
 
@@ -81,6 +84,12 @@ Engine& Engine::Get() {
 
 void Engine::PrepareProcess() {
   Log::CaptureQtMessages();
+  // The painter's pool, the back end and the requests each have threads, and an arena of the
+  // allocator for each kept what it had freed; two serve them as fast. Large blocks, the pictures
+  // above all, are handed back when freed, where the allocator would otherwise raise the size from
+  // which it does so to the largest that it has seen, and keep those in its arenas.
+  mallopt(M_ARENA_MAX, 2);
+  mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
   const auto unset = [](const char* name) { return qEnvironmentVariableIsEmpty(name); };
   if (unset("QT_QPA_PLATFORM") && unset("DISPLAY") && unset("WAYLAND_DISPLAY")) {
     Log::Info("There is no display; the game runs unseen.");

@@ -144,6 +144,9 @@ void Engine::Quit() {
 
 void Engine::OpenScene(const std::string& name) {
   Remove(scene_);
+  // What the last scene freed goes back to the system, rather than wait in the allocator for a
+  // block of its size.
+  malloc_trim(0);
   scene_ = NewLayer(window_->canvas(), 1);
   sceneName_ = name;
   sceneDrawn_ = false;

@@ -21,6 +21,9 @@ namespace {
 constexpr double kShortestStep = 1e-4;
 constexpr double kLongestStep = 0.1;
 constexpr int kLargeBlockBytes = 256 << 10;
+// A scene's first frames draw its pictures for the first time, and are long enough without a
+// compilation.
+constexpr std::int64_t kSettlingFrames = 5;
 
 Engine* current = nullptr;
 
@@ -131,6 +134,10 @@ void Engine::Step(double seconds) {
   scheduler_.ResumeAll();
   animationClock_->AdvanceTo(time_.game);
   RemoveDoomed();
+  if (!compileAhead_.empty() && time_.frame - sceneOpenedFrame_ > kSettlingFrames) {
+    LoadTemplate(compileAhead_.front());
+    compileAhead_.erase(compileAhead_.begin());
+  }
 }
 
 void Engine::SetTargetFrameRate(int framesPerSecond) {
@@ -150,6 +157,7 @@ void Engine::OpenScene(const std::string& name) {
   scene_ = NewLayer(window_->canvas(), 1);
   sceneName_ = name;
   sceneDrawn_ = false;
+  sceneOpenedFrame_ = time_.frame;
   if (!Instantiate(*LoadTemplate("scenes/" + name + ".qml"), scene_)) {
     throw std::runtime_error("The scene " + name + " cannot be opened.");
   }
@@ -168,6 +176,8 @@ ObjectTemplate* Engine::LoadTemplate(std::string_view path) {
   }
   return found->second.get();
 }
+
+void Engine::CompileAhead(std::vector<std::string> paths) { compileAhead_ = std::move(paths); }
 
 QQuickItem* Engine::Instantiate(ObjectTemplate& objectTemplate, QQuickItem* parent) {
   QQmlContext* const context = objectTemplate.creationContext();

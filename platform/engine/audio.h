@@ -18,8 +18,8 @@ struct Mixer;
 
 // The sound device. Without one, which takes one log line, sources behave the same but are silent.
 //
-// The sound library and all that it loads take longer to link than the rest of the game, so they
-// are loaded and the device is opened on a worker, while the game draws its first frames.
+// The sound library and the forty that it loads in turn took a third of the time before main, so
+// they are loaded, and the device is opened, on a worker while the game draws its first frames.
 class AudioOutput {
  public:
   AudioOutput();

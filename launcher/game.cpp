@@ -1,6 +1,10 @@
 #include "launcher/game.h"
 
 #include <QIcon>
+#include <string>
+#include <vector>
+
+#include <fmt/core.h>
 
 #include "app/core/manager.h"
 #include "platform/engine/assets.h"
@@ -19,6 +23,14 @@ Game::Game(GameOptions options)
   engine_.OpenScene(std::string(EnumName(EPZSceneType::Startup)));
   Instantiate(engine_.LoadTemplate("parts/Throbber.qml"), engine_.scene());
   Create<PZManager>(engine_.scene(), std::make_shared<PZManagerConfig>(std::move(options.config)));
+
+  // In the order in which a player meets them; the sandbox is the designers'.
+  std::vector<std::string> scenes;
+  for (const EPZSceneType scene : {EPZSceneType::Login, EPZSceneType::Lobby, EPZSceneType::MainPlay,
+                                   EPZSceneType::PlayResult}) {
+    scenes.push_back(fmt::format("scenes/{}.qml", EnumName(scene)));
+  }
+  engine_.CompileAhead(std::move(scenes));
 }
 
 }  // namespace PZ

@@ -58,44 +58,46 @@ const Row& GetRow(const Rows<Row>& rows, const Key& key, Field field = &Row::id)
 }  // namespace
 
 Tables::Tables()
-    : config_(LoadConfig()),
-      characters_(nlohmann::json::parse(TableText("characters")).get<Characters>()),
-      puzzles_(LoadPuzzlePack()) {}
+    : rows_(std::async(std::launch::async, [] {
+        return Rows{.config = LoadConfig(),
+                    .characters = nlohmann::json::parse(TableText("characters")).get<Characters>(),
+                    .puzzles = LoadPuzzlePack()};
+      })) {}
 
 const CurrencyTemplateDto& Tables::Currency(int id) const {
-  return GetRow(config_.currency_template_list(), id);
+  return GetRow(config().currency_template_list(), id);
 }
 
 int Tables::CoinId() const {
-  return GetRow(config_.currency_template_list(), std::string("COIN"), &CurrencyTemplateDto::name)
+  return GetRow(config().currency_template_list(), std::string("COIN"), &CurrencyTemplateDto::name)
       .id();
 }
 
 const IncomeTemplateDto& Tables::Income(int id) const {
-  return GetRow(config_.income_template_list(), id);
+  return GetRow(config().income_template_list(), id);
 }
 
 const SkinTemplateDto& Tables::Skin(int id) const {
-  return GetRow(config_.skin_template_list(), id);
+  return GetRow(config().skin_template_list(), id);
 }
 
 const ShopProductTemplateDto& Tables::Product(const std::string& productId) const {
-  return GetRow(config_.shop_product_template_list(), productId,
+  return GetRow(config().shop_product_template_list(), productId,
                 &ShopProductTemplateDto::product_id);
 }
 
 const RandomItemTemplateDto& Tables::RandomItem(int id) const {
-  return GetRow(config_.random_item_template_list(), id);
+  return GetRow(config().random_item_template_list(), id);
 }
 
 const StageTemplateDto& Tables::Stage(int id) const {
-  return GetRow(config_.stage_template_list(), id);
+  return GetRow(config().stage_template_list(), id);
 }
 
 const StageEndPlayRewardTemplateDto& Tables::Reward(const StageTemplateDto& stage,
                                                     PuzzlePlayResultTypes result) const {
   for (int id : stage.reward_ids_on_end_play()) {
-    const auto& reward = GetRow(config_.stage_end_play_reward_template_list(), id);
+    const auto& reward = GetRow(config().stage_end_play_reward_template_list(), id);
     if (reward.play_result() == result) return reward;
   }
   throw std::out_of_range(fmt::format("The stage {} has no reward for {}", stage.name(),
@@ -103,20 +105,20 @@ const StageEndPlayRewardTemplateDto& Tables::Reward(const StageTemplateDto& stag
 }
 
 const RouletteTemplateDto& Tables::Roulette(int id) const {
-  return GetRow(config_.roulette_template_list(), id);
+  return GetRow(config().roulette_template_list(), id);
 }
 
 const TikloUpgradeTemplateDto* Tables::FindUpgrade(int level) const {
-  return FindRow(config_.tiklo_upgrade_template_list(), level, &TikloUpgradeTemplateDto::level);
+  return FindRow(config().tiklo_upgrade_template_list(), level, &TikloUpgradeTemplateDto::level);
 }
 
 const PuzzleGuideDto& Tables::Guide(int id) const {
-  return GetRow(config_.puzzle_guide_list(), id);
+  return GetRow(config().puzzle_guide_list(), id);
 }
 
 const Puzzle& Tables::GuidePuzzle(int guideId, int progress) const {
   int position = 0;
-  for (const Puzzle& puzzle : puzzles_) {
+  for (const Puzzle& puzzle : puzzles()) {
     if (puzzle.role != PuzzleRole::kGuide || puzzle.tier != guideId) continue;
     if (position++ == progress) return puzzle;
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <string>
 #include <vector>
 
@@ -27,14 +28,16 @@ struct Characters {
 // A look-up throws when its row is missing; a Find gives null.
 class Tables {
  public:
+  // Reads them on a worker, as they take longer than the rest of the back end's start; the first
+  // look-up waits for them.
   Tables();
 
   // What the client receives.
-  const ConfigDto& config() const { return config_; }
-  const Characters& characters() const { return characters_; }
-  const std::vector<Puzzle>& puzzles() const { return puzzles_; }
+  const ConfigDto& config() const { return rows().config; }
+  const Characters& characters() const { return rows().characters; }
+  const std::vector<Puzzle>& puzzles() const { return rows().puzzles; }
 
-  const PlayerTemplateDto& NewPlayer() const { return config_.player_template_list(0); }
+  const PlayerTemplateDto& NewPlayer() const { return config().player_template_list(0); }
   const CurrencyTemplateDto& Currency(int id) const;
   int CoinId() const;
   const IncomeTemplateDto& Income(int id) const;
@@ -51,9 +54,15 @@ class Tables {
   const Puzzle& GuidePuzzle(int guideId, int progress) const;
 
  private:
-  ConfigDto config_;
-  Characters characters_;
-  std::vector<Puzzle> puzzles_;
+  struct Rows {
+    ConfigDto config;
+    Characters characters;
+    std::vector<Puzzle> puzzles;
+  };
+
+  const Rows& rows() const { return rows_.get(); }
+
+  std::shared_future<Rows> rows_;
 };
 
 }  // namespace Plovik::Backend

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,7 +14,12 @@ namespace PZ {
 // The path of an Ogg file under assets/; empty for none.
 using AudioClip = std::string;
 
+struct Mixer;
+
 // The sound device. Without one, which takes one log line, sources behave the same but are silent.
+//
+// The sound library and the forty that it loads in turn took a third of the time before main, so
+// they are loaded, and the device is opened, on a worker while the game draws its first frames.
 class AudioOutput {
  public:
   AudioOutput();
@@ -21,10 +27,20 @@ class AudioOutput {
   AudioOutput& operator=(const AudioOutput&) = delete;
   ~AudioOutput();
 
-  bool IsOpen() const { return open_; }
+  // The open device, once the worker has opened it; the first call waits for that. Null without a
+  // device.
+  const Mixer* Device() const;
+  // The open device if the worker has opened it by now, without waiting. What changes the sound
+  // that plays needs no more: nothing plays before the device is there.
+  const Mixer* OpenedDevice() const;
 
  private:
+  void Open();
+
+  std::unique_ptr<Mixer> mixer_;
   bool open_ = false;
+  std::string fault_;
+  mutable std::future<void> opening_;
 };
 
 // A channel with a volume and a mute switch. Muting does not stop what it plays.
@@ -45,9 +61,10 @@ class AudioSource {
   virtual void SetPaused(bool paused) = 0;
 
  protected:
-  bool HasDevice() const { return output_.IsOpen(); }
+  const Mixer* Device() const { return output_.Device(); }
+  const Mixer* OpenedDevice() const { return output_.OpenedDevice(); }
   int MixerVolume(float scale) const;
-  virtual void ApplyVolume() = 0;
+  virtual void ApplyVolume(const Mixer& mixer) = 0;
 
  private:
   const AudioOutput& output_;
@@ -71,7 +88,7 @@ class MusicSource : public AudioSource {
  private:
   struct Stream;
 
-  void ApplyVolume() override;
+  void ApplyVolume(const Mixer& mixer) override;
 
   AudioClip clip_;
   std::unique_ptr<Stream> stream_;
@@ -93,8 +110,8 @@ class EffectSource : public AudioSource {
  private:
   using Chunk = std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)>;
 
-  Mix_Chunk* Decoded(const AudioClip& clip);
-  void ApplyVolume() override;
+  Mix_Chunk* Decoded(const Mixer& mixer, const AudioClip& clip);
+  void ApplyVolume(const Mixer& mixer) override;
 
   std::map<AudioClip, Chunk> decoded_;
   std::vector<float> scaleByVoice_;

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include <malloc.h>
+
 #include "platform/engine/animation_clock.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/game_window.h"
@@ -18,6 +20,10 @@ namespace {
 
 constexpr double kShortestStep = 1e-4;
 constexpr double kLongestStep = 0.1;
+constexpr int kLargeBlockBytes = 256 << 10;
+// A scene's first frames draw its pictures for the first time, and are long enough without a
+// compilation.
+constexpr std::int64_t kSettlingFrames = 5;
 
 Engine* current = nullptr;
 
@@ -81,6 +87,12 @@ Engine& Engine::Get() {
 
 void Engine::PrepareProcess() {
   Log::CaptureQtMessages();
+  // The painter's pool, the back end and the requests each have threads, and an arena of the
+  // allocator for each kept what it had freed; two serve them as fast. Large blocks, the pictures
+  // above all, are handed back when freed, where the allocator would otherwise raise the size from
+  // which it does so to the largest that it has seen, and keep those in its arenas.
+  mallopt(M_ARENA_MAX, 2);
+  mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
   const auto unset = [](const char* name) { return qEnvironmentVariableIsEmpty(name); };
   if (unset("QT_QPA_PLATFORM") && unset("DISPLAY") && unset("WAYLAND_DISPLAY")) {
     Log::Info("There is no display; the game runs unseen.");
@@ -122,6 +134,10 @@ void Engine::Step(double seconds) {
   scheduler_.ResumeAll();
   animationClock_->AdvanceTo(time_.game);
   RemoveDoomed();
+  if (!compileAhead_.empty() && time_.frame - sceneOpenedFrame_ > kSettlingFrames) {
+    LoadTemplate(compileAhead_.front());
+    compileAhead_.erase(compileAhead_.begin());
+  }
 }
 
 void Engine::SetTargetFrameRate(int framesPerSecond) {
@@ -135,9 +151,13 @@ void Engine::Quit() {
 
 void Engine::OpenScene(const std::string& name) {
   Remove(scene_);
+  // What the last scene freed goes back to the system, rather than wait in the allocator for a
+  // block of its size.
+  malloc_trim(0);
   scene_ = NewLayer(window_->canvas(), 1);
   sceneName_ = name;
   sceneDrawn_ = false;
+  sceneOpenedFrame_ = time_.frame;
   if (!Instantiate(*LoadTemplate("scenes/" + name + ".qml"), scene_)) {
     throw std::runtime_error("The scene " + name + " cannot be opened.");
   }
@@ -156,6 +176,8 @@ ObjectTemplate* Engine::LoadTemplate(std::string_view path) {
   }
   return found->second.get();
 }
+
+void Engine::CompileAhead(std::vector<std::string> paths) { compileAhead_ = std::move(paths); }
 
 QQuickItem* Engine::Instantiate(ObjectTemplate& objectTemplate, QQuickItem* parent) {
   QQmlContext* const context = objectTemplate.creationContext();

@@ -62,6 +62,9 @@ class Engine {
 
   // The template at that path under assets/, compiled at its first use.
   ObjectTemplate* LoadTemplate(std::string_view path);
+  // Compiles these templates one in a frame, in that order, once the scene on the screen has
+  // settled, so that the scene that first uses one need not wait for it.
+  void CompileAhead(std::vector<std::string> paths);
   QQuickItem* Instantiate(ObjectTemplate& objectTemplate, QQuickItem* parent);
   void Adopt(QQuickItem* item, QQuickItem* parent);
   void Destroy(QQuickItem* item);
@@ -102,6 +105,8 @@ class Engine {
   QQuickItem* keptLayer_ = nullptr;
   std::string sceneName_;
   bool sceneDrawn_ = false;
+  std::int64_t sceneOpenedFrame_ = 0;
+  std::vector<std::string> compileAhead_;
 
   Refs<SceneObject> objects_;
   Refs<SceneObject> sleeping_;

@@ -3,6 +3,7 @@
 #include <exception>
 #include <functional>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include <fmt/core.h>
@@ -34,15 +35,23 @@ void Error(fmt::format_string<Args...> format, Args&&... args) {
 // An error line for an exception that was caught in `context`.
 void Exception(const std::exception& exception, std::string_view context);
 
-// Runs `action`. What it throws is logged and goes no further.
-template <typename Action>
-void Guard(std::string_view context, Action&& action) noexcept {
+// Runs `action`. What it throws is logged and goes no further. The context is a text, or what
+// gives one, which is then asked only when something was thrown.
+template <typename Context, typename Action>
+void Guard(Context&& context, Action&& action) noexcept {
+  const auto name = [&]() -> std::string_view {
+    if constexpr (std::is_invocable_v<Context>) {
+      return context();
+    } else {
+      return context;
+    }
+  };
   try {
     std::forward<Action>(action)();
   } catch (const std::exception& exception) {
-    Exception(exception, context);
+    Exception(exception, name());
   } catch (...) {
-    Error("Unknown exception in {}", context);
+    Error("Unknown exception in {}", name());
   }
 }
 

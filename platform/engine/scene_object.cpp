@@ -73,7 +73,8 @@ void SceneObject::Retire() {
 }
 
 void SceneObject::Run(void (SceneObject::*step)()) {
-  Log::Guard(metaObject()->className(), [&] { (this->*step)(); });
+  // Every object runs a step in each frame, so its class is looked up only for an exception.
+  Log::Guard([this] { return metaObject()->className(); }, [&] { (this->*step)(); });
 }
 
 QQuickItem* Instantiate(ObjectTemplate* objectTemplate, QQuickItem* parent) {

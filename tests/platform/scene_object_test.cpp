@@ -136,6 +136,8 @@ TEST_F(SceneObjects, ExceptionsAreLoggedAndTheGameGoesOn) {
   event.Raise();
   game.Step();
   EXPECT_EQ(game.log.Count("thin ice"), 3);
+  // The update's names its object's class (which Probe, without a meta-object of its own, shares).
+  EXPECT_EQ(game.log.Count("Exception in PZ::SceneObject: thin ice"), 1);
   EXPECT_EQ(steps, 3);
 }
 

@@ -3,84 +3,17 @@
 #include <algorithm>
 #include <exception>
 #include <new>
-#include <stdexcept>
 #include <string>
 #include <utility>
 
 #include <curl/curl.h>
-#include <dlfcn.h>
+
+#include "protocol/rpc/curl_library.h"
 
 namespace Plovik::Rpc {
 namespace {
 
 using Outcome = HttpsClient::Outcome;
-
-template <typename Function>
-void Resolve(void* library, Function*& function, const char* name) {
-  function = reinterpret_cast<Function*>(dlsym(library, name));
-  if (!function) throw std::runtime_error(std::string("libcurl has no ") + name);
-}
-
-// The functions of libcurl that the client calls. The library, and the many that it loads in turn,
-// are linked at the first request, on the thread that makes it, rather than before the game starts.
-struct Curl {
-  Curl() {
-    // Never closed, as curl keeps some state for the whole process.
-    void* const library = dlopen("libcurl.so.4", RTLD_NOW);
-    if (!library) throw std::runtime_error(std::string("Cannot load libcurl: ") + dlerror());
-    Resolve(library, global_init, "curl_global_init");
-    Resolve(library, easy_init, "curl_easy_init");
-    Resolve(library, easy_cleanup, "curl_easy_cleanup");
-    Resolve(library, easy_setopt, "curl_easy_setopt");
-    Resolve(library, easy_getinfo, "curl_easy_getinfo");
-    Resolve(library, easy_strerror, "curl_easy_strerror");
-    Resolve(library, free, "curl_free");
-    Resolve(library, slist_append, "curl_slist_append");
-    Resolve(library, slist_free_all, "curl_slist_free_all");
-    Resolve(library, url, "curl_url");
-    Resolve(library, url_cleanup, "curl_url_cleanup");
-    Resolve(library, url_get, "curl_url_get");
-    Resolve(library, url_set, "curl_url_set");
-    Resolve(library, multi_init, "curl_multi_init");
-    Resolve(library, multi_cleanup, "curl_multi_cleanup");
-    Resolve(library, multi_add_handle, "curl_multi_add_handle");
-    Resolve(library, multi_remove_handle, "curl_multi_remove_handle");
-    Resolve(library, multi_perform, "curl_multi_perform");
-    Resolve(library, multi_info_read, "curl_multi_info_read");
-    Resolve(library, multi_poll, "curl_multi_poll");
-    Resolve(library, multi_wakeup, "curl_multi_wakeup");
-    Resolve(library, multi_strerror, "curl_multi_strerror");
-    global_init(CURL_GLOBAL_DEFAULT);
-  }
-
-  decltype(&curl_global_init) global_init;
-  decltype(&curl_easy_init) easy_init;
-  decltype(&curl_easy_cleanup) easy_cleanup;
-  decltype(&curl_easy_setopt) easy_setopt;
-  decltype(&curl_easy_getinfo) easy_getinfo;
-  decltype(&curl_easy_strerror) easy_strerror;
-  decltype(&curl_free) free;
-  decltype(&curl_slist_append) slist_append;
-  decltype(&curl_slist_free_all) slist_free_all;
-  decltype(&curl_url) url;
-  decltype(&curl_url_cleanup) url_cleanup;
-  decltype(&curl_url_get) url_get;
-  decltype(&curl_url_set) url_set;
-  decltype(&curl_multi_init) multi_init;
-  decltype(&curl_multi_cleanup) multi_cleanup;
-  decltype(&curl_multi_add_handle) multi_add_handle;
-  decltype(&curl_multi_remove_handle) multi_remove_handle;
-  decltype(&curl_multi_perform) multi_perform;
-  decltype(&curl_multi_info_read) multi_info_read;
-  decltype(&curl_multi_poll) multi_poll;
-  decltype(&curl_multi_wakeup) multi_wakeup;
-  decltype(&curl_multi_strerror) multi_strerror;
-};
-
-const Curl& Library() {
-  static const Curl curl;
-  return curl;
-}
 
 constexpr size_t kMaxIdleConnections = 4;
 constexpr size_t kMaxHeaderBytes = 256 << 10;
@@ -88,17 +21,17 @@ constexpr size_t kMaxHeaderBytes = 256 << 10;
 // Frees with the library's function of that name.
 template <class T, auto Curl::*Free>
 struct Freer {
-  void operator()(T* owned) const { (Library().*Free)(owned); }
+  void operator()(T* owned) const { (LoadedCurl().*Free)(owned); }
 };
 template <class T, auto Curl::*Free>
 using Owned = std::unique_ptr<T, Freer<T, Free>>;
 
 // One part of a URL; empty when the text is no URL.
 std::string UrlPart(const std::string& url, CURLUPart part) {
-  const Owned<CURLU, &Curl::url_cleanup> parsed(Library().url());
+  const Owned<CURLU, &Curl::url_cleanup> parsed(LoadedCurl().url());
   char* text = nullptr;
-  if (Library().url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
-      Library().url_get(parsed.get(), part, &text, 0) != CURLUE_OK) {
+  if (LoadedCurl().url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
+      LoadedCurl().url_get(parsed.get(), part, &text, 0) != CURLUE_OK) {
     return {};
   }
   return Owned<char, &Curl::free>(text).get();
@@ -129,10 +62,10 @@ class Exchange {
 
   HttpsClient::Result Run(CURLM* multi) {
     const std::stop_callback wake(request_.options.cancellation,
-                                  [multi] { Library().multi_wakeup(multi); });
-    Library().multi_add_handle(multi, easy_.get());
+                                  [multi] { LoadedCurl().multi_wakeup(multi); });
+    LoadedCurl().multi_add_handle(multi, easy_.get());
     HttpsClient::Result result = Drive(multi);
-    Library().multi_remove_handle(multi, easy_.get());
+    LoadedCurl().multi_remove_handle(multi, easy_.get());
     if (failure_) std::rethrow_exception(failure_);
     result.response = std::move(response_);
     return result;
@@ -141,7 +74,7 @@ class Exchange {
  private:
   template <class T>
   void Set(CURLoption option, T value) {
-    Library().easy_setopt(easy_.get(), option, value);
+    LoadedCurl().easy_setopt(easy_.get(), option, value);
   }
 
   void SetTrust(const std::string& caFile) {
@@ -153,7 +86,7 @@ class Exchange {
     // it needs, and in a bundle, which every new connection would parse whole. We use the
     // directory.
     char* rootDirectory = nullptr;
-    Library().easy_getinfo(easy_.get(), CURLINFO_CAPATH, &rootDirectory);
+    LoadedCurl().easy_getinfo(easy_.get(), CURLINFO_CAPATH, &rootDirectory);
     if (rootDirectory || !caFile.empty()) {
       Set(CURLOPT_CAINFO, caFile.empty() ? nullptr : caFile.c_str());
     }
@@ -178,7 +111,7 @@ class Exchange {
   }
 
   void AddHeader(const std::string& line) {
-    headers_.reset(Library().slist_append(headers_.release(), line.c_str()));
+    headers_.reset(LoadedCurl().slist_append(headers_.release(), line.c_str()));
   }
 
   HttpsClient::Result Drive(CURLM* multi) {
@@ -191,12 +124,12 @@ class Exchange {
       if (Clock::now() >= deadline) return {Outcome::DeadlineExceeded, "The request timed out."};
 
       int count = 0;
-      if (const CURLMcode code = Library().multi_perform(multi, &count); code != CURLM_OK) {
-        return {Outcome::Failed, Library().multi_strerror(code)};
+      if (const CURLMcode code = LoadedCurl().multi_perform(multi, &count); code != CURLM_OK) {
+        return {Outcome::Failed, LoadedCurl().multi_strerror(code)};
       }
-      if (const CURLMsg* done = Library().multi_info_read(multi, &count)) {
+      if (const CURLMsg* done = LoadedCurl().multi_info_read(multi, &count)) {
         if (done->data.result == CURLE_OK) return {Outcome::Completed};
-        return {Outcome::Failed, *error_ ? error_ : Library().easy_strerror(done->data.result)};
+        return {Outcome::Failed, *error_ ? error_ : LoadedCurl().easy_strerror(done->data.result)};
       }
 
       NoteUpload();
@@ -205,13 +138,14 @@ class Exchange {
       if (now >= patience) return {Outcome::Failed, "The connection has gone silent."};
       const auto wait =
           std::chrono::ceil<std::chrono::milliseconds>(std::min(deadline, patience) - now);
-      Library().multi_poll(multi, nullptr, 0, std::max(0, static_cast<int>(wait.count())), nullptr);
+      LoadedCurl().multi_poll(multi, nullptr, 0, std::max(0, static_cast<int>(wait.count())),
+                              nullptr);
     }
   }
 
   void NoteUpload() {
     curl_off_t uploaded = 0;
-    Library().easy_getinfo(easy_.get(), CURLINFO_SIZE_UPLOAD_T, &uploaded);
+    LoadedCurl().easy_getinfo(easy_.get(), CURLINFO_SIZE_UPLOAD_T, &uploaded);
     if (std::exchange(uploaded_, uploaded) != uploaded) lastActivity_ = Clock::now();
   }
 
@@ -233,7 +167,7 @@ class Exchange {
     if (line.starts_with("HTTP/")) {
       // Only the last response counts; those before it are interim.
       long status = 0;
-      Library().easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &status);
+      LoadedCurl().easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &status);
       response_ = {.status = static_cast<int>(status)};
     } else {
       response_.headers.AddLine(line);
@@ -260,7 +194,7 @@ class Exchange {
   std::exception_ptr failure_;
   char error_[CURL_ERROR_SIZE] = {};
   Owned<curl_slist, &Curl::slist_free_all> headers_;
-  Owned<CURL, &Curl::easy_cleanup> easy_{Library().easy_init()};
+  Owned<CURL, &Curl::easy_cleanup> easy_{LoadedCurl().easy_init()};
 };
 
 }  // namespace
@@ -270,7 +204,7 @@ class Exchange {
 class HttpsClient::Connection {
  public:
   Connection() {
-    multi_.reset(Library().multi_init());
+    multi_.reset(LoadedCurl().multi_init());
     if (!multi_) throw std::bad_alloc();
   }
 

@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include <fmt/core.h>
-
 #include "app/core/manager.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/game_window.h"
@@ -28,7 +26,7 @@ Game::Game(GameOptions options)
   std::vector<std::string> scenes;
   for (const EPZSceneType scene : {EPZSceneType::Login, EPZSceneType::Lobby, EPZSceneType::MainPlay,
                                    EPZSceneType::PlayResult}) {
-    scenes.push_back(fmt::format("scenes/{}.qml", EnumName(scene)));
+    scenes.emplace_back(EnumName(scene));
   }
   engine_.CompileAhead(std::move(scenes));
 }

@@ -27,6 +27,10 @@ constexpr std::int64_t kSettlingFrames = 5;
 
 Engine* current = nullptr;
 
+std::string ScenePath(std::string_view sceneName) {
+  return "scenes/" + std::string(sceneName) + ".qml";
+}
+
 QQuickItem* NewLayer(QQuickItem* canvas, qreal z) {
   auto* const layer = new QQuickItem(canvas);
   layer->setSize(canvas->size());
@@ -135,7 +139,7 @@ void Engine::Step(double seconds) {
   animationClock_->AdvanceTo(time_.game);
   RemoveDoomed();
   if (!compileAhead_.empty() && time_.frame - sceneOpenedFrame_ > kSettlingFrames) {
-    LoadTemplate(compileAhead_.front());
+    LoadTemplate(ScenePath(compileAhead_.front()));
     compileAhead_.erase(compileAhead_.begin());
   }
 }
@@ -158,7 +162,7 @@ void Engine::OpenScene(const std::string& name) {
   sceneName_ = name;
   sceneDrawn_ = false;
   sceneOpenedFrame_ = time_.frame;
-  if (!Instantiate(*LoadTemplate("scenes/" + name + ".qml"), scene_)) {
+  if (!Instantiate(*LoadTemplate(ScenePath(name)), scene_)) {
     throw std::runtime_error("The scene " + name + " cannot be opened.");
   }
 }
@@ -177,7 +181,9 @@ ObjectTemplate* Engine::LoadTemplate(std::string_view path) {
   return found->second.get();
 }
 
-void Engine::CompileAhead(std::vector<std::string> paths) { compileAhead_ = std::move(paths); }
+void Engine::CompileAhead(std::vector<std::string> sceneNames) {
+  compileAhead_ = std::move(sceneNames);
+}
 
 QQuickItem* Engine::Instantiate(ObjectTemplate& objectTemplate, QQuickItem* parent) {
   QQmlContext* const context = objectTemplate.creationContext();

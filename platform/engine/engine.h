@@ -62,9 +62,9 @@ class Engine {
 
   // The template at that path under assets/, compiled at its first use.
   ObjectTemplate* LoadTemplate(std::string_view path);
-  // Compiles these templates one in a frame, in that order, once the scene on the screen has
-  // settled, so that the scene that first uses one need not wait for it.
-  void CompileAhead(std::vector<std::string> paths);
+  // Compiles the templates of these scenes one in a frame, in that order, once the scene on the
+  // screen has settled, so that a first visit need not wait for its compilation.
+  void CompileAhead(std::vector<std::string> sceneNames);
   QQuickItem* Instantiate(ObjectTemplate& objectTemplate, QQuickItem* parent);
   void Adopt(QQuickItem* item, QQuickItem* parent);
   void Destroy(QQuickItem* item);

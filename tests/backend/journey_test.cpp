@@ -102,11 +102,12 @@ class Journey : public BackendTest {
 
   // One line a play: the level, the stage, and the puzzle's tier, kind and length.
   std::string Table() const {
+    constexpr std::string_view kPrefix = "MAIN_STAGE_TYPES_";
     std::string table;
     for (int play = 1; const Dealt& deal : deals) {
       table += fmt::format("{:3} L{:<2} {:<11} T{:<2} {:<9} {:2}\n", play++, deal.level,
-                           MainStageTypes_Name(deal.stage).substr(17), deal.puzzle->tier,
-                           deal.puzzle->feature, deal.puzzle->steps.size());
+                           MainStageTypes_Name(deal.stage).substr(kPrefix.size()),
+                           deal.puzzle->tier, deal.puzzle->feature, deal.puzzle->steps.size());
     }
     return table;
   }

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <tuple>
 
 #include "backend/data/database.h"
@@ -15,8 +17,14 @@ namespace Plovik::Backend {
 namespace {
 
 // What tells against a puzzle, in moves away from the length that the stage wants.
-constexpr float kOlderTierPenalty = 1.5F;  // So that the newest piece is met most.
-constexpr float kMostChance = 3;           // So that no two players get the same series.
+constexpr float kMostChance = 1;  // So that no two players get the same series.
+
+// Also against it, in moves: each tier that it lies behind the player's level, squared. So the
+// newest piece is met most, the tier before it is a near rival, and older ones come back rarely.
+float OlderTierPenalty(int tier, int level) {
+  const auto behind = static_cast<float>(level - tier);
+  return behind * behind;
+}
 
 constexpr float kRivalSecondsPerMove = 3;
 
@@ -44,24 +52,37 @@ std::map<int, int> CountPlaysByPuzzle(const Call& call, const Player& player) {
   return counts;
 }
 
-// Of the player's least played puzzles, one of the stage's role if any is left, and near the
-// stage's length: `puzzle_rating_a` moves, and `puzzle_rating_b` more for each level.
+// The kind of piece that the player's last puzzle was about; empty before the first.
+std::string LastFeature(const Call& call, const Player& player) {
+  const std::optional<std::int64_t> id = call.database.Number(
+      "SELECT puzzle_id FROM plays WHERE player_id = ? ORDER BY id DESC LIMIT 1", player.id);
+  if (!id) return "";
+  const auto last = std::ranges::find(call.tables.puzzles(), *id, &Puzzle::id);
+  return last == call.tables.puzzles().end() ? "" : last->feature;
+}
+
+// Of the player's least played puzzles, one of the stage's role if any is left, then one about
+// another kind than the last, then near the stage's length and of the newest tiers. The stage
+// wants `puzzle_rating_a` moves, and `puzzle_rating_b` more for each level.
 const Puzzle& ChoosePuzzle(const Call& call, const Player& player, const StageTemplateDto& stage) {
   if (player.guideId != 0) return call.tables.GuidePuzzle(player.guideId, player.guideProgress);
 
   const PuzzleRole role =
       stage.type() == MAIN_STAGE_TYPES_BOSS ? PuzzleRole::kBoss : PuzzleRole::kNormal;
-  const float wantedMoves = stage.puzzle_rating_a() + stage.puzzle_rating_b() * player.level;
+  const float wantedMoves =
+      stage.puzzle_rating_a() + stage.puzzle_rating_b() * static_cast<float>(player.level);
   std::map<int, int> timesPlayed = CountPlaysByPuzzle(call, player);
+  const std::string lastFeature = LastFeature(call, player);
 
   const Puzzle* best = nullptr;
-  std::tuple<int, bool, float> bestRank;
+  std::tuple<int, bool, bool, float> bestRank;
   for (const Puzzle& puzzle : call.tables.puzzles()) {
     if (puzzle.role == PuzzleRole::kGuide || puzzle.tier > player.level) continue;
-    const float misfit = std::abs(puzzle.steps.size() - wantedMoves) +
-                         (puzzle.tier < player.level ? kOlderTierPenalty : 0) +
-                         kMostChance * call.random.Below(1000) / 1000;
-    const std::tuple rank(timesPlayed[puzzle.id], puzzle.role != role, misfit);
+    const float misfit = std::abs(static_cast<float>(puzzle.steps.size()) - wantedMoves) +
+                         OlderTierPenalty(puzzle.tier, player.level) +
+                         kMostChance * static_cast<float>(call.random.Below(1000)) / 1000;
+    const std::tuple rank(timesPlayed[puzzle.id], puzzle.role != role,
+                          puzzle.feature == lastFeature, misfit);
     if (!best || rank < bestRank) {
       best = &puzzle;
       bestRank = rank;
@@ -84,7 +105,8 @@ CompetitionStageInfoDto ChooseRival(const Call& call, const Player& player, cons
   enemy.set_nickname(rival.nickname);
   enemy.set_level(player.level);
   competition.set_enemy_steps(isPerfect ? puzzle.steps : call.random.Pick(puzzle.alternatives));
-  competition.set_enemy_play_time(kRivalSecondsPerMove * competition.enemy_steps().size());
+  competition.set_enemy_play_time(kRivalSecondsPerMove *
+                                  static_cast<float>(competition.enemy_steps().size()));
   for (int templateId : rival.skins) {
     PlayerSkinItemDto& skin = *competition.mutable_enemy_skin_items()->add_skins();
     skin.set_player_id(enemy.id());

@@ -1,6 +1,10 @@
+#include <algorithm>
+#include <iostream>
 #include <map>
+#include <numeric>
 #include <set>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "tests/backend/test_client.h"
@@ -65,6 +69,7 @@ class Journey : public BackendTest {
     const StartMainPlayRep play = client.Start();
     CheckDeal(play);
     stages.push_back(play.stage_type());
+    deals.push_back({.level = level, .stage = play.stage_type(), .puzzle = &PuzzleOf(play)});
 
     const EndMainPlayRep end = client.End(play);
     ASSERT_EQ(end.result(), RESULT_TYPES_SUCCEEDED);
@@ -89,7 +94,26 @@ class Journey : public BackendTest {
     Audit(claim.items_changed());
   }
 
+  struct Dealt {
+    int level;
+    MainStageTypes stage;
+    const Puzzle* puzzle;
+  };
+
+  // One line a play: the level, the stage, and the puzzle's tier, kind and length.
+  std::string Table() const {
+    constexpr std::string_view kPrefix = "MAIN_STAGE_TYPES_";
+    std::string table;
+    for (int play = 1; const Dealt& deal : deals) {
+      table += fmt::format("{:3} L{:<2} {:<11} T{:<2} {:<9} {:2}\n", play++, deal.level,
+                           MainStageTypes_Name(deal.stage).substr(kPrefix.size()),
+                           deal.puzzle->tier, deal.puzzle->feature, deal.puzzle->steps.size());
+    }
+    return table;
+  }
+
   int level = 1;
+  std::vector<Dealt> deals;
   std::map<int, int> books, spins;
   std::set<int> skins, dealt;
   std::set<std::string> products;
@@ -122,6 +146,44 @@ TEST_F(Journey, ANewAccountReachesTheTopAndMeetsEverything) {
   const EnterGameRep entered = client.Enter();
   EXPECT_EQ(entered.player().level(), 20);
   EXPECT_EQ(entered.items().skins_size(), std::ssize(skins));
+}
+
+// The first 80 plays of a new account, printed one a line as the designer reads them.
+TEST_F(Journey, TheStagesComeFromTheNewestTiersGrowLongerAndChangeTheirKind) {
+  while (deals.size() < 80 && !HasFailure()) PlayOne();
+  std::cout << Table();
+
+  std::map<int, std::vector<std::size_t>> lengths;  // Of each level's stages, by level.
+  int stagesDealt = 0;
+  int fromNewest = 0;
+  int fromTheTwoNewest = 0;
+  for (const Dealt& deal : deals) {
+    if (deal.stage == MAIN_STAGE_TYPES_GUIDE) continue;
+    lengths[deal.level].push_back(deal.puzzle->steps.size());
+    ++stagesDealt;
+    fromNewest += deal.puzzle->tier == deal.level;
+    fromTheTwoNewest += deal.puzzle->tier >= deal.level - 1;
+  }
+  EXPECT_GE(2 * fromNewest, stagesDealt);
+  EXPECT_GE(10 * fromTheTwoNewest, 9 * stagesDealt);
+
+  // A level's stages may start a little shorter when it brings a new piece, never much, and over
+  // the levels they grow by several moves.
+  std::vector<double> means;
+  for (const auto& [ofLevel, moves] : lengths) {
+    means.push_back(std::accumulate(moves.begin(), moves.end(), 0.0) /
+                    static_cast<double>(moves.size()));
+    EXPECT_GE(means.back(), std::ranges::max(means) - 1) << "level " << ofLevel;
+  }
+  EXPECT_GE(means.back(), means.front() + 4);
+
+  // Only the first level, which knows walls alone, and a guide of several boards repeat a kind.
+  for (auto deal = deals.begin() + 1; deal != deals.end(); ++deal) {
+    const bool mayRepeat = deal->level == 1 || (deal->stage == MAIN_STAGE_TYPES_GUIDE &&
+                                                deal[-1].stage == MAIN_STAGE_TYPES_GUIDE);
+    EXPECT_TRUE(mayRepeat || deal->puzzle->feature != deal[-1].puzzle->feature)
+        << "play " << deal - deals.begin() + 1;
+  }
 }
 
 }  // namespace

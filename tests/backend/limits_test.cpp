@@ -33,8 +33,9 @@ class RawClient {
                                  .sin_port = htons(static_cast<std::uint16_t>(port)),
                                  .sin_addr = {.s_addr = htonl(INADDR_LOOPBACK)},
                                  .sin_zero = {}};
-    const timeval patience = {.tv_sec = 5, .tv_usec = 0};  // No send of a test waits longer.
+    const timeval patience = {.tv_sec = 5, .tv_usec = 0};  // No step of a test waits longer.
     setsockopt(socket_, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+    setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
     SSL_set_fd(tls_.get(), socket_);
     isOpen_ = connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
               SSL_connect(tls_.get()) == 1;
@@ -148,25 +149,29 @@ TEST_F(Limits, EndAConnectionThatSendsTooMuch) {
 TEST_F(Limits, GiveARequestLittleTimeToArriveAndAConnectionMoreBetweenRequests) {
   Start({.requestTime = 500ms, .idleTime = 60s});
   const std::string request = Request() + "\r\n";
+  // How many letters of the request a client sends, one at a time, before it is closed.
+  const auto sendSlowly = [&](RawClient& client) {
+    size_t sent = 0;
+    while (sent < request.size() && client.Send(request.substr(sent++, 1)) &&
+           !client.ClosesWithin(100ms)) {
+    }
+    return sent;
+  };
 
   RawClient silent(backend->port());
   EXPECT_TRUE(silent.ClosesWithin(5s)) << "a connection that never asks";
-
   RawClient slow(backend->port());
-  size_t sent = 0;
-  while (sent < request.size() && slow.Send(request.substr(sent++, 1)) &&
-         !slow.ClosesWithin(100ms)) {
-  }
-  EXPECT_LT(sent, request.size()) << "one letter at a time";
-  EXPECT_TRUE(slow.ClosesWithin(5s));
+  EXPECT_LT(sendSlowly(slow), request.size());
 
-  RawClient idle(backend->port());
+  RawClient kept(backend->port());
   for (int i = 0; i < 2; ++i) {
-    EXPECT_TRUE(idle.Send(request));
-    EXPECT_FALSE(idle.ClosesWithin(1s)) << "a kept connection, after request " << i;
-    EXPECT_EQ(idle.received.find("HTTP/1.1 200"), 0) << i;
-    idle.received.clear();
+    EXPECT_TRUE(kept.Send(request));
+    EXPECT_FALSE(kept.ClosesWithin(1s)) << "between requests " << i << " and " << i + 1;
+    EXPECT_EQ(kept.received.find("HTTP/1.1 200"), 0) << i;
+    kept.received.clear();
   }
+  EXPECT_LT(sendSlowly(kept), request.size()) << "the third request";
+  EXPECT_TRUE(kept.ClosesWithin(5s));
 }
 
 TEST_F(Limits, ServeFewConnectionsAtOnceAndMakeRoomForTheNewest) {

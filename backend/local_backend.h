@@ -42,8 +42,9 @@ class LocalBackend {
     std::function<Fault(const std::string& path)> faults;
     // May change the body of each answer as it leaves, a file's or a call's whole gRPC-Web frames.
     std::function<void(const std::string& path, std::string& body)> replies;
-    // What one client may ask of it. The largest request of the game takes some kilobytes.
-    HttpsLimits limits{.bodySize = 1 << 20};
+    // What its clients may ask of it. The largest request of the game takes some kilobytes, and
+    // the game keeps a few connections.
+    HttpsLimits limits{.bodySize = 1 << 20, .connections = 32};
   };
 
   // Throws a std::exception whose text says what is wrong, such as a damaged database.

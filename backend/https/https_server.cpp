@@ -1,5 +1,7 @@
 #include "backend/https/https_server.h"
 
+#include <algorithm>
+#include <charconv>
 #include <utility>
 
 #include <spdlog/spdlog.h>
@@ -74,6 +76,11 @@ void HttpsServer::Post(const std::string& pattern, Handler handler) {
     // so that the client gets as far as the answer; the listener closes the connection sooner
     // than it reads twice as much.
     Rpc::HttpRequest request = Convert(received, stopping);
+    // Grown piece by piece, a body would take about twice its size in the end.
+    const std::string said = received.get_header_value("Content-Length");
+    size_t announced = 0;
+    std::from_chars(said.data(), said.data() + said.size(), announced);
+    request.body.reserve(std::min(announced, largest));
     size_t size = 0;
     const auto take = [&](const char* data, size_t length) {
       size += length;

@@ -7,8 +7,8 @@
 
 namespace Plovik::Backend {
 
-// How much a client may ask of an HttpsServer. Whoever goes past a bound loses the connection,
-// and the other clients do not notice.
+// How much a client may ask of an HttpsServer. One that goes past a bound loses its connection
+// (a body is first answered with 413), and the other clients do not notice.
 struct HttpsLimits {
   // The request line and its headers.
   std::size_t headerSize = 64 << 10;

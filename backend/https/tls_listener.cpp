@@ -56,8 +56,8 @@ class TlsListener::Stream final : public httplib::Stream {
   bool is_readable() const override { return !isBroken_ && !isRefused_; }
   bool is_writable() const override { return !isBroken_; }
 
-  // Once a request has gone past a bound, nothing more is read from the connection, and the
-  // library answers 400 and stops.
+  // Once a request has gone past a bound, nothing more is read from the connection: the library
+  // answers 400 where it can, and the connection ends.
   ssize_t read(char* data, size_t size) override {
     if (isRefused_) return -1;
     const ssize_t count = Transfer(SSL_read_ex, data, size, nullptr);

@@ -144,6 +144,13 @@ TEST_F(Limits, EndAConnectionThatSendsTooMuch) {
     EXPECT_TRUE(client.ClosesWithin(5s)) << name;
     EXPECT_EQ(Fetch(), 200) << name;
   }
+
+  const std::string body(kBody + 1, '\0');
+  const Rpc::HttpsClient::Result tooLarge =
+      https->Send({.url = backend->address() + "/plovik.AuthService/SignInWithGuestMode",
+                   .body = body,
+                   .options = {.headers = {{"content-type", "application/grpc-web+proto"}}}});
+  EXPECT_EQ(tooLarge.response.status, 413) << "a body a little too large is told so";
 }
 
 TEST_F(Limits, GiveARequestLittleTimeToArriveAndAConnectionMoreBetweenRequests) {

@@ -53,7 +53,7 @@ class LocalBackend::Server {
         services(dataDir / "plovik.db", std::move(options.clock),
                  options.seed.value_or(std::random_device()())),
         certificate(EnsureLocalhostCertificate(dataDir / "tls")),
-        https(certificate, options.port) {
+        https(certificate, options.port, options.limits) {
     services.BindTo(dispatcher);
     https.Get("/.*", std::bind_front(&Server::Get, this));
     https.Post("/.*", std::bind_front(&Server::Post, this));

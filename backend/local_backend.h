@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "backend/https/limits.h"
 #include "protocol/rpc/status.h"
 
 namespace Plovik::Backend {
@@ -41,6 +42,9 @@ class LocalBackend {
     std::function<Fault(const std::string& path)> faults;
     // May change the body of each answer as it leaves, a file's or a call's whole gRPC-Web frames.
     std::function<void(const std::string& path, std::string& body)> replies;
+    // What its clients may ask of it. The largest request of the game takes some kilobytes, and
+    // the game keeps a few connections.
+    HttpsLimits limits{.bodySize = 1 << 20, .connections = 32};
   };
 
   // Throws a std::exception whose text says what is wrong, such as a damaged database.

@@ -1,5 +1,7 @@
 #include "backend/https/https_server.h"
 
+#include <algorithm>
+#include <charconv>
 #include <utility>
 
 #include <spdlog/spdlog.h>
@@ -9,8 +11,6 @@
 
 namespace Plovik::Backend {
 namespace {
-
-constexpr size_t kMaxBodySize = Rpc::kFrameHeaderSize + Rpc::kMaxPayloadSize;
 
 constexpr int kBadRequest = 400;
 constexpr int kContentTooLarge = 413;
@@ -53,8 +53,8 @@ void AnswerException(const httplib::Request&, httplib::Response& response,
 
 }  // namespace
 
-HttpsServer::HttpsServer(const Certificate& certificate, int port)
-    : listener_(std::make_unique<TlsListener>(certificate, port)) {
+HttpsServer::HttpsServer(const Certificate& certificate, int port, const HttpsLimits& limits)
+    : listener_(std::make_unique<TlsListener>(certificate, port, limits)) {
   listener_->set_exception_handler(AnswerException);
 }
 
@@ -68,22 +68,29 @@ void HttpsServer::Get(const std::string& pattern, Handler handler) {
 }
 
 void HttpsServer::Post(const std::string& pattern, Handler handler) {
-  listener_->Post(pattern, [handler = std::move(handler), stopping = listener_->stopping()](
+  listener_->Post(pattern, [handler = std::move(handler), stopping = listener_->stopping(),
+                            largest = listener_->limits().bodySize](
                                const httplib::Request& received, httplib::Response& response,
                                const httplib::ContentReader& readBody) {
     // The library's own limit lets a chunked body through. What exceeds ours is read and dropped,
-    // so that the client gets as far as the answer.
+    // so that the client gets as far as the answer; the listener closes the connection sooner
+    // than it reads twice as much.
     Rpc::HttpRequest request = Convert(received, stopping);
+    // Grown piece by piece, a body would take about twice its size in the end.
+    const std::string said = received.get_header_value("Content-Length");
+    size_t announced = 0;
+    std::from_chars(said.data(), said.data() + said.size(), announced);
+    request.body.reserve(std::min(announced, largest));
     size_t size = 0;
     const auto take = [&](const char* data, size_t length) {
       size += length;
-      if (size <= kMaxBodySize) request.body.append(data, length);
+      if (size <= largest) request.body.append(data, length);
       return !stopping.stop_requested();
     };
     if (received.is_multipart_form_data() || !readBody(take)) {
       response.status = kBadRequest;
     } else {
-      Answer(size <= kMaxBodySize ? handler(request) : TooLarge(request), response);
+      Answer(size <= largest ? handler(request) : TooLarge(request), response);
     }
   });
 }

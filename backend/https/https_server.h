@@ -5,6 +5,7 @@
 #include <string>
 
 #include "backend/https/certificate.h"
+#include "backend/https/limits.h"
 #include "protocol/rpc/dispatcher.h"
 #include "protocol/rpc/http.h"
 
@@ -13,18 +14,19 @@ namespace Plovik::Backend {
 class TlsListener;
 
 // An HTTPS server on 127.0.0.1. Add the routes, then start it; each connection is served on a
-// thread of its own, so handlers run side by side.
+// thread of its own, so handlers run side by side, as many as the limits allow.
 class HttpsServer {
  public:
   using Handler = std::function<Rpc::HttpResponse(const Rpc::HttpRequest&)>;
 
   // Takes the port at once, a free one for 0. Throws std::runtime_error when it cannot.
-  explicit HttpsServer(const Certificate& certificate, int port = 0);
+  explicit HttpsServer(const Certificate& certificate, int port = 0,
+                       const HttpsLimits& limits = {});
   ~HttpsServer();
 
   // The pattern is a regular expression for the whole path; the first route that matches answers.
   void Get(const std::string& pattern, Handler handler);
-  // A body that is larger than the largest frame of a call is answered with 413.
+  // A body that is larger than the limit is answered with 413.
   void Post(const std::string& pattern, Handler handler);
   // Gives every POST to the dispatcher, which must outlive the server.
   void Mount(const Rpc::Dispatcher& dispatcher);

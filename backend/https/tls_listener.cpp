@@ -1,15 +1,17 @@
 #include "backend/https/tls_listener.h"
 
+#include <algorithm>
+#include <climits>
 #include <csignal>
 #include <future>
-#include <list>
 #include <system_error>
+#include <utility>
+
+#include <poll.h>
 
 namespace Plovik::Backend {
 namespace {
 
-// A connection on which nothing moves for this long is closed.
-constexpr timeval kIdleLimit = {.tv_sec = 120, .tv_usec = 0};
 constexpr std::chrono::milliseconds kPauseAfterFailure(10);
 constexpr int kOn = 1;
 
@@ -18,16 +20,55 @@ void SetOption(socket_t socket, int level, int option, const T& value) {
   setsockopt(socket, level, option, &value, sizeof value);
 }
 
-// A TLS connection on a blocking socket, as the library reads and writes it.
-class TlsStream final : public httplib::Stream {
- public:
-  explicit TlsStream(SSL* tls) : tls_(tls) {}
+}  // namespace
 
-  bool is_readable() const override { return !isBroken_; }
+void TlsListener::Update(Connections::iterator connection, auto change) {
+  {
+    const std::scoped_lock lock(mutex_);
+    change(*connection);
+    ++changeCount_;
+  }
+  changed_.notify_all();
+}
+
+// A TLS connection, as the library reads and writes it. Its socket does not block, so that every
+// wait has a deadline of its own, whatever the client sends meanwhile; and what is read of a
+// request is counted against the bounds.
+class TlsListener::Stream final : public httplib::Stream {
+ public:
+  Stream(TlsListener& listener, Connections::iterator connection, SSL* tls)
+      : listener_(listener), limits_(listener.limits_), connection_(connection), tls_(tls) {}
+
+  // Before each request. The first may take no longer than a request does, since a client
+  // connects to send one; one that follows may be awaited as long as a connection may be idle.
+  void BeginRequest(bool isFirst) {
+    headerSize_ = requestSize_ = lineLength_ = lineCount_ = 0;
+    hasHeaders_ = false;
+    isIdle_ = !isFirst;
+    const Clock::time_point now = Clock::now();
+    deadline_ = now + (isFirst ? limits_.requestTime : limits_.idleTime);
+    listener_.Update(connection_, [&](Connection& connection) {
+      connection.since = now;
+      connection.isIdle = isIdle_;
+    });
+  }
+
+  bool is_readable() const override { return !isBroken_ && !isRefused_; }
   bool is_writable() const override { return !isBroken_; }
-  ssize_t read(char* data, size_t size) override { return Transfer(SSL_read_ex, data, size); }
+
+  // Once a request has gone past a bound, nothing more is read from the connection: the library
+  // answers 400 where it can, and the connection ends.
+  ssize_t read(char* data, size_t size) override {
+    if (isRefused_) return -1;
+    const ssize_t count = Transfer(SSL_read_ex, data, size, nullptr);
+    if (count <= 0) return count;
+    if (isIdle_) Arrive();
+    isRefused_ = !Count(data, static_cast<size_t>(count));
+    return isRefused_ ? -1 : count;
+  }
   ssize_t write(const char* data, size_t size) override {
-    return Transfer(SSL_write_ex, data, size);
+    const Clock::time_point deadline = Clock::now() + limits_.idleTime;
+    return Transfer(SSL_write_ex, data, size, &deadline);
   }
 
   // No handler is told the addresses: both are this machine's.
@@ -36,24 +77,95 @@ class TlsStream final : public httplib::Stream {
   socket_t socket() const override { return SSL_get_fd(tls_); }
 
  private:
-  ssize_t Transfer(auto move, auto* data, size_t size) {
-    size_t count = 0;
+  // A write has a deadline of its own; a read has its request's.
+  ssize_t Transfer(auto move, auto* data, size_t size, const Clock::time_point* writeDeadline) {
     while (!isBroken_) {
-      errno = 0;
-      if (move(tls_, data, size, &count) == 1) return static_cast<ssize_t>(count);
-      isBroken_ = errno != EINTR;
+      size_t count = 0;
+      ERR_clear_error();
+      const int done = move(tls_, data, size, &count);
+      if (done == 1) return static_cast<ssize_t>(count);
+      const int error = SSL_get_error(tls_, done);
+      const short events = error == SSL_ERROR_WANT_READ    ? POLLIN
+                           : error == SSL_ERROR_WANT_WRITE ? POLLOUT
+                                                           : 0;
+      // TLS may have a read write first, or a write read first.
+      isBroken_ =
+          events == 0 || !Wait(events, writeDeadline ? *writeDeadline : deadline_, !writeDeadline);
     }
     return -1;
   }
 
+  // False at the deadline, and for a connection closed to make room.
+  bool Wait(short events, Clock::time_point deadline, bool isForClient) {
+    listener_.Update(connection_,
+                     [&](Connection& connection) { connection.isWaiting = isForClient; });
+    pollfd ready = {.fd = socket(), .events = events, .revents = 0};
+    int count = 0;
+    do {
+      const auto left =
+          std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+      count = left <= 0 ? 0 : poll(&ready, 1, static_cast<int>(std::min<long long>(left, INT_MAX)));
+    } while (count < 0 && errno == EINTR);
+    bool isClosing = false;
+    listener_.Update(connection_, [&](Connection& connection) {
+      connection.isWaiting = false;
+      isClosing = connection.isClosing;
+    });
+    if (count <= 0 || isClosing) return false;
+    if (isIdle_ && isForClient) Arrive();
+    return true;
+  }
+
+  // The first of a request's bytes has come: the rest must follow in time.
+  void Arrive() {
+    isIdle_ = false;
+    const Clock::time_point now = Clock::now();
+    deadline_ = now + limits_.requestTime;
+    listener_.Update(connection_, [&](Connection& connection) {
+      connection.since = now;
+      connection.isIdle = false;
+    });
+  }
+
+  // False once the request has gone past a bound.
+  bool Count(const char* data, size_t size) {
+    requestSize_ += size;
+    for (size_t i = 0; i < size && !hasHeaders_; ++i) {
+      ++headerSize_;
+      if (data[i] != '\n') {
+        lastLetter_ = data[i];
+        ++lineLength_;
+        continue;
+      }
+      // As the library reads them, the headers end at the first line of a lone CR LF after the
+      // request line.
+      hasHeaders_ = lineCount_ > 0 && lineLength_ == 1 && lastLetter_ == '\r';
+      ++lineCount_;
+      lineLength_ = 0;
+    }
+    return headerSize_ <= limits_.headerSize &&
+           requestSize_ <= limits_.headerSize + 2 * limits_.bodySize;
+  }
+
+  TlsListener& listener_;
+  const HttpsLimits& limits_;
+  const Connections::iterator connection_;
   SSL* tls_;
   bool isBroken_ = false;
+  bool isRefused_ = false;
+
+  bool isIdle_ = false;
+  Clock::time_point deadline_;
+  size_t requestSize_ = 0;
+  size_t headerSize_ = 0;
+  bool hasHeaders_ = false;
+  size_t lineCount_ = 0;
+  size_t lineLength_ = 0;
+  char lastLetter_ = 0;
 };
 
-}  // namespace
-
-TlsListener::TlsListener(const Certificate& certificate, int port)
-    : context_(SSL_CTX_new(TLS_server_method())), port_(port) {
+TlsListener::TlsListener(const Certificate& certificate, int port, const HttpsLimits& limits)
+    : context_(SSL_CTX_new(TLS_server_method())), limits_(limits), port_(port) {
   SSL_CTX* context = context_.get();
   OpenSsl::Check(
       context && SSL_CTX_set_min_proto_version(context, TLS1_2_VERSION) &&
@@ -63,7 +175,7 @@ TlsListener::TlsListener(const Certificate& certificate, int port)
 
   std::signal(SIGPIPE, SIG_IGN);  // OpenSSL writes to sockets whose peers may have left.
   // What the library announces in its Keep-Alive header.
-  set_keep_alive_timeout(kIdleLimit.tv_sec);
+  set_keep_alive_timeout(std::chrono::ceil<std::chrono::seconds>(limits_.idleTime).count());
   set_keep_alive_max_count(std::numeric_limits<int>::max());
   // The library's default, SO_REUSEPORT, would let two servers share a port unawares.
   set_socket_options([](socket_t socket) {
@@ -90,40 +202,87 @@ void TlsListener::Stop() {
 }
 
 void TlsListener::Accept() {
-  std::list<std::future<void>> connections;  // Destroying one waits for its thread.
+  std::list<std::future<void>> threads;  // Destroying one waits for it.
+  const auto leave = [this](Connections::iterator connection) {
+    socket_t socket = INVALID_SOCKET;
+    {
+      const std::scoped_lock lock(mutex_);
+      socket = connection->socket;
+      connections_.erase(connection);
+      ++changeCount_;
+    }
+    changed_.notify_all();
+    close(socket);  // Only now, so that no one closed to make room is another by the same number.
+  };
+
   while (!stop_.stop_requested()) {
-    const socket_t socket = accept4(svr_sock_, nullptr, nullptr, SOCK_CLOEXEC);
+    const socket_t socket = accept4(svr_sock_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
     if (socket == INVALID_SOCKET) {
       if (!stop_.stop_requested()) std::this_thread::sleep_for(kPauseAfterFailure);
       continue;
     }
     ++connectionCount_;
-    connections.remove_if([](const std::future<void>& connection) {
-      return connection.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    threads.remove_if([](const std::future<void>& thread) {
+      return thread.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     });
+    if (!MakeRoom()) {
+      close(socket);
+      continue;
+    }
+    Connections::iterator connection;
+    {
+      const std::scoped_lock lock(mutex_);
+      connection =
+          connections_.insert(connections_.end(), {.socket = socket, .since = Clock::now()});
+    }
     try {
-      connections.push_back(std::async(std::launch::async, [this, socket] {
-        Serve(socket);
-        close(socket);
+      threads.push_back(std::async(std::launch::async, [this, leave, connection] {
+        Serve(connection);
+        leave(connection);
       }));
     } catch (const std::system_error&) {
-      close(socket);  // Out of threads.
+      leave(connection);  // Out of threads.
     }
   }
 }
 
-void TlsListener::Serve(socket_t socket) {
+bool TlsListener::MakeRoom() {
+  std::unique_lock lock(mutex_);
+  while (std::ssize(connections_) >= limits_.connections) {
+    Connection* oldest = nullptr;
+    bool isClosing = false;
+    for (Connection& connection : connections_) {
+      isClosing = isClosing || connection.isClosing;
+      const auto order = [](const Connection& one) { return std::pair(!one.isIdle, one.since); };
+      if (connection.isWaiting && (!oldest || order(connection) < order(*oldest))) {
+        oldest = &connection;
+      }
+    }
+    if (oldest && !isClosing) {
+      oldest->isClosing = true;
+      shutdown(oldest->socket, SHUT_RDWR);  // Its wait ends, and so does its thread.
+    }
+    const std::uint64_t seen = changeCount_;
+    if (!changed_.wait(lock, stop_.get_token(), [&] { return changeCount_ != seen; })) {
+      return false;
+    }
+  }
+  return !stop_.stop_requested();
+}
+
+void TlsListener::Serve(Connections::iterator connection) {
+  const socket_t socket = connection->socket;  // Set before the thread began, and kept.
   SetOption(socket, IPPROTO_TCP, TCP_NODELAY, kOn);
-  SetOption(socket, SOL_SOCKET, SO_RCVTIMEO, kIdleLimit);
-  SetOption(socket, SOL_SOCKET, SO_SNDTIMEO, kIdleLimit);
   const std::stop_callback hangUp(stopping(), [socket] { shutdown(socket, SHUT_RDWR); });
   const OpenSsl::Owned<SSL, SSL_free> tls(SSL_new(context_.get()));
   if (!tls || !SSL_set_fd(tls.get(), socket)) return;
   SSL_set_accept_state(tls.get());  // The first read shakes hands.
 
-  TlsStream stream(tls.get());
+  Stream stream(*this, connection, tls.get());
   bool isLast = false;
-  while (!isLast && !stop_.stop_requested() && process_request(stream, false, isLast, nullptr)) {
+  for (bool isFirst = true; !isLast && !stop_.stop_requested(); isFirst = false) {
+    stream.BeginRequest(isFirst);
+    if (!process_request(stream, false, isLast, nullptr)) break;
   }
   if (stream.is_writable()) SSL_shutdown(tls.get());
 }

@@ -1,12 +1,17 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <list>
+#include <mutex>
 #include <stop_token>
 #include <thread>
 
 #include <httplib.h>
 
 #include "backend/https/certificate.h"
+#include "backend/https/limits.h"
 #include "backend/https/openssl.h"
 
 namespace Plovik::Backend {
@@ -14,12 +19,14 @@ namespace Plovik::Backend {
 // The port and the connections of an HttpsServer; the library parses and routes the requests.
 //
 // Its own TLS server would not do inside a game: an idle connection wakes a hundred times a second,
-// holds one of a fixed number of threads, and delays a stop until it times out.
+// holds one of a fixed number of threads, and delays a stop until it times out. Nor does the
+// library bound what a client sends: the number of header lines, or the time that a request takes
+// to arrive, so the stream here counts and times what it reads.
 class TlsListener final : public httplib::Server {
  public:
   static constexpr const char* kHost = "127.0.0.1";
 
-  TlsListener(const Certificate& certificate, int port);
+  TlsListener(const Certificate& certificate, int port, const HttpsLimits& limits);
   ~TlsListener() override { Stop(); }
 
   void Start();
@@ -28,16 +35,41 @@ class TlsListener final : public httplib::Server {
   int port() const { return port_; }
   int connectionCount() const { return connectionCount_; }
   std::stop_token stopping() const { return stop_.get_token(); }
+  const HttpsLimits& limits() const { return limits_; }
 
  private:
+  class Stream;
+  using Clock = std::chrono::steady_clock;
+
+  // One that is being served.
+  struct Connection {
+    socket_t socket = INVALID_SOCKET;
+    Clock::time_point since;  // When its request began, or when it began to wait for one.
+    bool isIdle = false;      // Waits for a request, of which nothing has come.
+    bool isWaiting = false;   // Waits for its client to send.
+    bool isClosing = false;   // Was closed to make room.
+  };
+  using Connections = std::list<Connection>;
+
   void Accept();
-  void Serve(socket_t socket);
+  // Waits until a new connection may be served, closing a waiting one if need be. False when the
+  // listener stops first.
+  bool MakeRoom();
+  void Serve(Connections::iterator connection);
+  // A connection's state, changed under the lock; the listener may be waiting for it to change.
+  void Update(Connections::iterator connection, auto change);
 
   OpenSsl::Owned<SSL_CTX, SSL_CTX_free> context_;
+  const HttpsLimits limits_;
   int port_;
   std::atomic<int> connectionCount_ = 0;
   std::stop_source stop_;
   std::thread acceptor_;
+
+  std::mutex mutex_;
+  std::condition_variable_any changed_;
+  std::uint64_t changeCount_ = 0;
+  Connections connections_;
 };
 
 }  // namespace Plovik::Backend

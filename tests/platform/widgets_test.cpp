@@ -114,6 +114,40 @@ TEST_F(Widgets, OnlyRichTextHasTagsAndLinks) {
   EXPECT_EQ(label->LinkAt(onFirstWord), "");
 }
 
+std::string Repeated(std::string_view part, qsizetype count) {
+  std::string text;
+  for (qsizetype i = 0; i < count; ++i) text += part;
+  return text;
+}
+
+TEST_F(Widgets, TextsFromOutsideAreCutToWhatAScreenShows) {
+  auto* const label = game.Load<Label>("Label { width: 900; height: 900; wrap: true }");
+  constexpr qsizetype kMost = Label::kMostLetters;
+  const std::string ellipsis = "\u2026";
+  const struct {
+    const char* name;
+    std::string text;
+    std::string shown;
+  } cases[] = {
+      {"as many as are shown", std::string(kMost, 'a'), std::string(kMost, 'a')},
+      {"one more", std::string(kMost + 1, 'a'), std::string(kMost - 1, 'a') + ellipsis},
+      {"a hundred thousand", std::string(100'000, 'a'), std::string(kMost - 1, 'a') + ellipsis},
+      {"letters of two code units", Repeated("\U0001F600", kMost),
+       Repeated("\U0001F600", kMost / 2 - 1) + ellipsis},
+      {"letters and their accents", Repeated("e\u0301", kMost),
+       Repeated("e\u0301", kMost / 2 - 1) + ellipsis},
+  };
+  for (const auto& [name, text, shown] : cases) {
+    label->SetText(text);
+    game.Step();
+    EXPECT_EQ(label->text(), shown) << name;
+  }
+
+  const std::string ours = Repeated("<size=36>a</size>", kMost + 1);
+  label->SetRichText(ours);
+  EXPECT_EQ(label->text(), std::string(kMost + 1, 'a')) << "the game's own texts stay whole";
+}
+
 TEST_F(Widgets, TheCanvasIsLetterboxedAndStaysSharp) {
   game.Load(R"(Plate { width: 1080; height: 1920; color: "red" })");
   game.engine().window().resize(1600, 1280);

@@ -1,6 +1,7 @@
 #include "platform/engine/widgets/label.h"
 
 #include <QPainter>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
@@ -22,6 +23,17 @@ QFont GameFont(qreal size, bool bold) {
   return font;
 }
 
+// The text, or as much of it as a label shows and an ellipsis, cut between two whole letters.
+QString Shortened(const QString& letters) {
+  if (letters.size() <= Label::kMostLetters) return letters;
+  // Whether a place lies between two letters depends only on its neighbours.
+  QTextBoundaryFinder letter(QTextBoundaryFinder::Grapheme,
+                             letters.left(Label::kMostLetters + Label::kMostLetters / 10));
+  letter.setPosition(Label::kMostLetters - 1);
+  const qsizetype end = letter.isAtBoundary() ? letter.position() : letter.toPreviousBoundary();
+  return letters.left(std::max<qsizetype>(end, 0)) + QChar(0x2026);
+}
+
 }  // namespace
 
 Label::Label(QQuickItem* parent) : RasterItem(parent) {
@@ -32,9 +44,10 @@ Label::Label(QQuickItem* parent) : RasterItem(parent) {
 Label::~Label() = default;
 
 void Label::SetLetters(const QString& letters) {
-  if (markup_.isEmpty() && letters == content_.letters) return;
+  QString shown = Shortened(letters);
+  if (markup_.isEmpty() && shown == content_.letters) return;
   markup_.clear();
-  Show({.letters = letters});
+  Show({.letters = std::move(shown)});
 }
 
 void Label::SetMarkup(const QString& markup) {

@@ -15,7 +15,8 @@ namespace PZ {
 // does not fit a given size is made smaller until it does, and so is never cut off.
 class Label : public RasterItem {
   Q_OBJECT
-  // Shown letter for letter, whatever it holds: the way for any text from outside.
+  // Shown letter for letter, whatever it holds: the way for any text from outside. A text longer
+  // than a screen can show is cut to kMostLetters, the last of them an ellipsis.
   Q_PROPERTY(QString text READ letters WRITE SetLetters NOTIFY textChanged)
   // The game's own texts, with the tags of RichText.
   Q_PROPERTY(QString richText READ markup WRITE SetMarkup NOTIFY textChanged)
@@ -28,6 +29,10 @@ class Label : public RasterItem {
   Q_PROPERTY(int align MEMBER align_ NOTIFY styleChanged)
 
  public:
+  // A popup's body, the largest text on a screen, holds about this many at its smallest scale. The
+  // cut comes before the layout, which takes minutes for a text of some megabytes.
+  static constexpr qsizetype kMostLetters = 2000;
+
   explicit Label(QQuickItem* parent = nullptr);
   ~Label() override;
 

@@ -8,10 +8,10 @@
 #include "app/core/scene_control.h"
 #include "app/core/storage/pref_store.h"
 #include "app/game/currency_control.h"
+#include "app/game/holdings.h"
 #include "app/game/puzzle_play_record.h"
 #include "app/game/skin_control.h"
 #include "app/game/stage_play_control.h"
-#include "app/game/tiklo_control.h"
 #include "app/online/cdn_config_control.h"
 #include "app/online/network_control.h"
 #include "app/online/services/stage_play_service.h"
@@ -45,17 +45,6 @@ StageSounds SoundsOf(Plovik::MainStageTypes stageType) {
       return {EPZEffectSound::MainPlayIntroStartGuide, EPZBGMSound::MainPlayGuide};
     default:
       return {EPZEffectSound::MainPlayIntroStartNormal, EPZBGMSound::MainPlayNormal};
-  }
-}
-
-void ApplyToPlayer(const Plovik::EndMainPlayRep& reply) {
-  if (reply.has_items_changed()) {
-    PZManager::currency().SetToPlayer(reply.items_changed());
-    PZManager::skin().AddToPlayer(reply.items_changed());
-  }
-  if (PZTikloControl& tiklo = PZManager::tiklo(); reply.tiklo_level() != tiklo.level()) {
-    tiklo.SetLevel(reply.tiklo_level());
-    tiklo.shouldOpenLevelUpPopup = true;
   }
 }
 
@@ -337,7 +326,7 @@ Routine PZMainPlayScene::DoEndMainPlayWithDelay() {
     if (scene) {
       scene->OnEndMainPlay(reply);
     } else if (reply.result() == Plovik::RESULT_TYPES_SUCCEEDED) {
-      ApplyToPlayer(reply);
+      PZHoldings::ApplyChanged(reply);
     }
   };
   PZManager::network().stagePlayService()->EndMainPlay(*playRecord_, onReply);
@@ -349,7 +338,7 @@ void PZMainPlayScene::OnEndMainPlay(const Plovik::EndMainPlayRep& reply) {
     PZManager::scene().Load(EPZSceneType::Lobby);
     return;
   }
-  ApplyToPlayer(reply);
+  PZHoldings::ApplyChanged(reply);
   NoteRewards(reply, *playRecord_);
   playRecord_->TakeEndLevelSnapshot();
   playRecord_->TakeEndTreasureBoxProgressAmount();

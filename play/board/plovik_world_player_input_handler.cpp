@@ -37,6 +37,15 @@ void PZPlovikWorldPlayerInputHandler::OnCreate() {
   resetProgressThresholdSeconds_ = Tuning().resetProgressThresholdSeconds;
 }
 
+void PZPlovikWorldPlayerInputHandler::HoldInput(EPZInputHold reason, bool isHeld) {
+  if (isHeld) {
+    holds_.insert(reason);
+  } else {
+    holds_.erase(reason);
+  }
+  isInputEnabled = holds_.empty();
+}
+
 void PZPlovikWorldPlayerInputHandler::OnActivate() {
   Input::Get().TrackTouches(true);
   if (auto* const controller = worldController()) {

@@ -130,7 +130,7 @@ void PZMainPlayScene::OnDeactivate() {
 
 void PZMainPlayScene::SetPlayRecord(std::shared_ptr<PZPuzzlePlayRecord> newPlayRecord) {
   if (!ui_ || !worldController_ || !worldPlayerInputHandler_ || !newPlayRecord) return;
-  worldPlayerInputHandler_->isInputEnabled = false;
+  worldPlayerInputHandler_->HoldInput(EPZInputHold::Intro, true);
   playRecord_ = std::move(newPlayRecord);
 
   const std::vector<PZSkin> skins = PZManager::skin().GetEquippedSkins();
@@ -172,7 +172,7 @@ Routine PZMainPlayScene::DoWaitAndStartPlay() {
   PZManager::sound().PlayEffect(sounds.intro);
   if (ui_->HasIntro(stageType)) co_await Seconds(ui_->GetIntroDuration(stageType));
 
-  worldPlayerInputHandler_->isInputEnabled = true;
+  worldPlayerInputHandler_->HoldInput(EPZInputHold::Intro, false);
   playRecord_->StartPlay();
   PZManager::sound().PlayEffect(EPZEffectSound::MainPlayStart);
   PZManager::sound().PlayBgm(sounds.music);
@@ -235,24 +235,24 @@ void PZMainPlayScene::OnClickNextHintWithAdButton() {
                              if (result == EPZAdsResult::Success) {
                                RequestHint(/*withAd=*/true);
                              } else {
-                               worldPlayerInputHandler_->isInputEnabled = true;
+                               worldPlayerInputHandler_->HoldInput(EPZInputHold::Hint, false);
                              }
                            }));
 }
 
 void PZMainPlayScene::BeginHint() {
   ui_->SetNextHintButton(nullptr);
-  worldPlayerInputHandler_->isInputEnabled = false;
+  worldPlayerInputHandler_->HoldInput(EPZInputHold::Hint, true);
 }
 
 void PZMainPlayScene::RequestHint(bool withAd) {
   const auto onReply = [this](const Plovik::GetMainPlayPuzzleHintRep& reply) {
     if (reply.result() == Plovik::RESULT_TYPES_SUCCEEDED) worldController_->ResetWorld();
-    worldPlayerInputHandler_->isInputEnabled = true;
+    worldPlayerInputHandler_->HoldInput(EPZInputHold::Hint, false);
   };
   const auto onFailure = [this] {
     SetHintContext(playRecord_->GetHintContext());
-    worldPlayerInputHandler_->isInputEnabled = true;
+    worldPlayerInputHandler_->HoldInput(EPZInputHold::Hint, false);
   };
   PZManager::stagePlay().GetMainPlayPuzzleHint(playRecord_, withAd, UntilCleared(onReply),
                                                UntilCleared(onFailure));
@@ -306,8 +306,8 @@ void PZMainPlayScene::OnEquippedSkinsChanged(const std::vector<PZSkin>& skins) {
 
 void PZMainPlayScene::ClearPlay() {
   isCleared_ = true;
-  worldPlayerInputHandler_->isInputEnabled = false;
-  DisableUndoAndReset();  // Closing the settings drawer would give their keys back.
+  worldPlayerInputHandler_->HoldInput(EPZInputHold::Clear, true);
+  DisableUndoAndReset();
   ui_->SetResetProgress(0);
   ui_->SetTriggerToWorldOverlayAnimator("Clear");
   playRecord_->ClearPlay(worldController_->GetSteps(), worldController_->TotalStepCount,

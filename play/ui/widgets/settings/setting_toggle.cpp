@@ -11,7 +11,7 @@ void PZUISettingToggle::SetSettingToggle(bool on) {
 }
 
 void PZUISettingToggle::SetPlayerInputHandler(bool isEnabled) {
-  if (playerInputHandler) playerInputHandler->isInputEnabled = isEnabled;
+  if (playerInputHandler) playerInputHandler->HoldInput(EPZInputHold::Drawer, !isEnabled);
 }
 
 void PZUISettingToggle::OnSettingToggleValueChanged(bool on) {

@@ -49,15 +49,12 @@ void PZPlovikWorldPlayerInputHandler::HoldInput(EPZInputHold reason, bool isHeld
 void PZPlovikWorldPlayerInputHandler::OnActivate() {
   Input::Get().TrackTouches(true);
   if (auto* const controller = worldController()) {
-    controller->OnWorldInitialized.Subscribe(this,
-                                             &PZPlovikWorldPlayerInputHandler::OnWorldInitialized);
+    SubscribeWhileActive(controller->OnWorldInitialized,
+                         &PZPlovikWorldPlayerInputHandler::OnWorldInitialized);
   }
 }
 
-void PZPlovikWorldPlayerInputHandler::OnDeactivate() {
-  Input::Get().TrackTouches(false);
-  if (auto* const controller = worldController()) controller->OnWorldInitialized.Unsubscribe(this);
-}
+void PZPlovikWorldPlayerInputHandler::OnDeactivate() { Input::Get().TrackTouches(false); }
 
 void PZPlovikWorldPlayerInputHandler::OnUpdate() {
   maxTouchDuration_ = 0;

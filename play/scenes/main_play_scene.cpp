@@ -98,32 +98,21 @@ void PZMainPlayScene::OnCreate() {
 
 void PZMainPlayScene::OnActivate() {
   if (worldController_) {
-    worldController_->OnWorldUpdated.Subscribe(this, &PZMainPlayScene::OnWorldUpdated);
-    worldController_->OnUndoTriggered.Subscribe(this, &PZMainPlayScene::OnUndoTriggered);
-    worldController_->OnResetTriggered.Subscribe(this, &PZMainPlayScene::OnResetTriggered);
+    SubscribeWhileActive(worldController_->OnWorldUpdated, &PZMainPlayScene::OnWorldUpdated);
+    SubscribeWhileActive(worldController_->OnUndoTriggered, &PZMainPlayScene::OnUndoTriggered);
+    SubscribeWhileActive(worldController_->OnResetTriggered, &PZMainPlayScene::OnResetTriggered);
   }
   if (worldPlayerInputHandler_) {
-    worldPlayerInputHandler_->OnResetProgress.Subscribe(this, &PZMainPlayScene::OnResetProgress);
+    SubscribeWhileActive(worldPlayerInputHandler_->OnResetProgress,
+                         &PZMainPlayScene::OnResetProgress);
   }
   if (auto* const skin = PZManager::Find<PZSkinControl>()) {
-    skin->onEquippedSkinsChanged.Subscribe(this, &PZMainPlayScene::OnEquippedSkinsChanged);
+    SubscribeWhileActive(skin->onEquippedSkinsChanged, &PZMainPlayScene::OnEquippedSkinsChanged);
   }
 }
 
 void PZMainPlayScene::OnUpdate() {
   if (playRecord_) playRecord_->AddPlayTime(Time::Delta());
-}
-
-void PZMainPlayScene::OnDeactivate() {
-  if (worldController_) {
-    worldController_->OnWorldUpdated.Unsubscribe(this);
-    worldController_->OnUndoTriggered.Unsubscribe(this);
-    worldController_->OnResetTriggered.Unsubscribe(this);
-  }
-  if (worldPlayerInputHandler_) worldPlayerInputHandler_->OnResetProgress.Unsubscribe(this);
-  if (auto* const skin = PZManager::Find<PZSkinControl>()) {
-    skin->onEquippedSkinsChanged.Unsubscribe(this);
-  }
 }
 
 // The start

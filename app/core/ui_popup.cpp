@@ -32,11 +32,9 @@ void PZUIPopup::OnCreate() {
 }
 
 void PZUIPopup::OnActivate() {
-  for (Button* button : closeButtons) AddClick(button, this, &PZUIPopup::OnClickCloseButton);
-}
-
-void PZUIPopup::OnDeactivate() {
-  for (Button* button : closeButtons) ClearClicks(button);
+  for (Button* button : closeButtons) {
+    AddClickWhileActive(button, this, &PZUIPopup::OnClickCloseButton);
+  }
 }
 
 void PZUIConfirmPopup::OnClickConfirmButton() {
@@ -46,12 +44,7 @@ void PZUIConfirmPopup::OnClickConfirmButton() {
 
 void PZUIConfirmPopup::OnActivate() {
   PZUIPopup::OnActivate();
-  AddClick(confirmButton, this, &PZUIConfirmPopup::OnClickConfirmButton);
-}
-
-void PZUIConfirmPopup::OnDeactivate() {
-  PZUIPopup::OnDeactivate();
-  ClearClicks(confirmButton);
+  AddClickWhileActive(confirmButton, this, &PZUIConfirmPopup::OnClickConfirmButton);
 }
 
 }  // namespace PZ

@@ -42,7 +42,6 @@ class PZUIPopup : public PZUIComponent {
  protected:
   void OnCreate() override;
   void OnActivate() override;
-  void OnDeactivate() override;
 
  private:
   bool isClosed_ = false;
@@ -64,7 +63,6 @@ class PZUIConfirmPopup : public PZUIPopup {
 
  protected:
   void OnActivate() override;
-  void OnDeactivate() override;
 };
 
 }  // namespace PZ

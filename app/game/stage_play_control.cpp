@@ -6,6 +6,7 @@
 #include "app/core/manager.h"
 #include "app/core/scene_control.h"
 #include "app/game/currency_control.h"
+#include "app/game/holdings.h"
 #include "app/game/puzzle_play_record.h"
 #include "app/game/server_config_control.h"
 #include "app/game/skin_control.h"
@@ -103,10 +104,7 @@ void PZStagePlayControl::GetMainPlayPuzzleHint(
   auto onReply = [playRecord,
                   callback = std::move(callback)](const Plovik::GetMainPlayPuzzleHintRep& reply) {
     if (reply.result() == Plovik::RESULT_TYPES_SUCCEEDED) {
-      if (reply.has_items_changed()) {
-        PZManager::currency().SetToPlayer(reply.items_changed());
-        PZManager::skin().AddToPlayer(reply.items_changed());
-      }
+      PZHoldings::ApplyChanged(reply);
       playRecord->SetHintContext(
           {playRecord->puzzle.worldString, reply.hint_steps(), reply.num_max_hint_steps()});
     }

@@ -23,12 +23,30 @@ auto WhileAlive(const QObject* owner, Callback callback) {
   };
 }
 
+template <typename T>
+concept MemberFunction = std::is_member_function_pointer_v<T>;
+
 // The same for a member function: WhileAlive(this, &Scene::OnReply).
-template <typename Owner, typename Method>
-requires std::is_member_function_pointer_v<Method>
+template <typename Owner, MemberFunction Method>
 auto WhileAlive(Owner* owner, Method method) {
   return WhileAlive(owner, std::bind_front(method, owner));
 }
+
+// One handler of an event, which can be ended apart from the others of its owner. Ending it does
+// nothing once the handler or the event has gone.
+class EventSubscription {
+ public:
+  EventSubscription() = default;
+  explicit EventSubscription(std::weak_ptr<QPointer<const QObject>> owner)
+      : owner_(std::move(owner)) {}
+
+  void End() {
+    if (const auto owner = owner_.lock()) *owner = nullptr;
+  }
+
+ private:
+  std::weak_ptr<QPointer<const QObject>> owner_;
+};
 
 // A list of handlers, each of which ends with its owner.
 //
@@ -45,14 +63,17 @@ class Event {
   Event& operator=(const Event&) = delete;
   ~Event() { Clear(); }
 
-  void Subscribe(const QObject* owner, Handler handler) {
+  EventSubscription Subscribe(const QObject* owner, Handler handler) {
     std::erase_if(subscriptions_, [](const auto& entry) { return !entry->owner; });
-    subscriptions_.push_back(std::make_shared<Subscription>(owner, std::move(handler)));
+    const auto& entry =
+        subscriptions_.emplace_back(std::make_shared<Subscription>(owner, std::move(handler)));
+    return EventSubscription(std::shared_ptr<QPointer<const QObject>>(entry, &entry->owner));
   }
 
-  template <typename Owner, typename Method>
-  requires std::is_member_function_pointer_v<Method>
-  void Subscribe(Owner* owner, Method method) { Subscribe(owner, std::bind_front(method, owner)); }
+  template <typename Owner, MemberFunction Method>
+  EventSubscription Subscribe(Owner* owner, Method method) {
+    return Subscribe(owner, std::bind_front(method, owner));
+  }
 
   // Removes every handler of that owner.
   void Unsubscribe(const QObject* owner) {

@@ -15,6 +15,7 @@ void CollectLive(QQuickItem* item, std::vector<QQuickItem*>& items) {
 
 SceneObject::~SceneObject() {
   StopAllRoutines();
+  EndActiveSubscriptions();
   --liveCount_;
 }
 
@@ -53,6 +54,7 @@ void SceneObject::FollowVisibility() {
   active_ = isVisible();
   if (!active_) StopAllRoutines();
   Run(active_ ? &SceneObject::OnActivate : &SceneObject::OnDeactivate);
+  if (!active_) EndActiveSubscriptions();
 }
 
 void SceneObject::Tick() {
@@ -69,7 +71,14 @@ void SceneObject::Retire() {
   Doom();
   if (!std::exchange(created_, false)) return;
   if (std::exchange(active_, false)) Run(&SceneObject::OnDeactivate);
+  EndActiveSubscriptions();
   Run(&SceneObject::OnDestroy);
+}
+
+void SceneObject::EndActiveSubscriptions() {
+  for (EventSubscription& subscription : std::exchange(activeSubscriptions_, {})) {
+    subscription.End();
+  }
 }
 
 void SceneObject::Run(void (SceneObject::*step)()) {

@@ -37,6 +37,20 @@ class SceneObject : public QQuickItem {
   void RestartRoutine(RoutineHandle& handle, Routine routine);
   void StopAllRoutines();
 
+  // Subscribes this object to the event until it next becomes inactive or is destroyed, as a
+  // routine ends, so that OnDeactivate need not undo what OnActivate did.
+  template <typename... Args, typename Handler>
+  void SubscribeWhileActive(Event<Args...>& event, Handler handler) {
+    if (!destroyed_) activeSubscriptions_.push_back(event.Subscribe(this, std::move(handler)));
+  }
+  // The same for a member function: SubscribeWhileActive(button->onClick, &Popup::OnClick).
+  template <typename... Args, typename Owner, typename Method>
+  void SubscribeWhileActive(Event<Args...>& event, Method Owner::*method) {
+    if (!destroyed_) {
+      activeSubscriptions_.push_back(event.Subscribe(static_cast<Owner*>(this), method));
+    }
+  }
+
  protected:
   // Once, with the template's fields set, before the creator gets the object; children first.
   virtual void OnCreate() {}
@@ -62,10 +76,12 @@ class SceneObject : public QQuickItem {
   void Doom();
   void Retire();
   void Run(void (SceneObject::*step)());
+  void EndActiveSubscriptions();
 
   static inline int liveCount_ = 0;  // Made and deleted on the main thread alone.
 
   std::vector<RoutineHandle> routines_;
+  std::vector<EventSubscription> activeSubscriptions_;
   bool enlisted_ = false;  // Known to the engine: OnCreate has begun.
   bool created_ = false;
   bool started_ = false;

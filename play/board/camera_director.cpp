@@ -16,11 +16,7 @@ void PZUICameraRenderer::OnActivate() {
   PZCameraDirector* const director = cameraDirector();
   if (!director) return;
   Show(director->renderTexture());
-  director->onRenderTextureCreated.Subscribe(this, &PZUICameraRenderer::Show);
-}
-
-void PZUICameraRenderer::OnDeactivate() {
-  if (auto* const director = cameraDirector()) director->onRenderTextureCreated.Unsubscribe(this);
+  SubscribeWhileActive(director->onRenderTextureCreated, &PZUICameraRenderer::Show);
 }
 
 void PZUICameraRenderer::Show(RenderTexture* texture) {

@@ -40,7 +40,6 @@ class PZUICameraRenderer : public PZUIComponent {
   virtual PZCameraDirector* cameraDirector() const = 0;
 
   void OnActivate() override;
-  void OnDeactivate() override;
 
  private:
   void Show(RenderTexture* texture);

@@ -37,18 +37,24 @@ void PZPlovikWorldPlayerInputHandler::OnCreate() {
   resetProgressThresholdSeconds_ = Tuning().resetProgressThresholdSeconds;
 }
 
+void PZPlovikWorldPlayerInputHandler::HoldInput(EPZInputHold reason, bool isHeld) {
+  if (isHeld) {
+    holds_.insert(reason);
+  } else {
+    holds_.erase(reason);
+  }
+  isInputEnabled = holds_.empty();
+}
+
 void PZPlovikWorldPlayerInputHandler::OnActivate() {
   Input::Get().TrackTouches(true);
   if (auto* const controller = worldController()) {
-    controller->OnWorldInitialized.Subscribe(this,
-                                             &PZPlovikWorldPlayerInputHandler::OnWorldInitialized);
+    SubscribeWhileActive(controller->OnWorldInitialized,
+                         &PZPlovikWorldPlayerInputHandler::OnWorldInitialized);
   }
 }
 
-void PZPlovikWorldPlayerInputHandler::OnDeactivate() {
-  Input::Get().TrackTouches(false);
-  if (auto* const controller = worldController()) controller->OnWorldInitialized.Unsubscribe(this);
-}
+void PZPlovikWorldPlayerInputHandler::OnDeactivate() { Input::Get().TrackTouches(false); }
 
 void PZPlovikWorldPlayerInputHandler::OnUpdate() {
   maxTouchDuration_ = 0;

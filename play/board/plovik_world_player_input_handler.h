@@ -11,6 +11,10 @@ namespace PZ {
 // The four moves have the values of their directions.
 enum class EPZCommand { Up, Down, Left, Right, Undo, Reset };
 
+// Why the board takes no input for a while: the main play scene holds it off for the first three,
+// and the settings drawer for the last.
+enum class EPZInputHold { Intro, Hint, Clear, Drawer };
+
 // Turns keys, the mouse and touches into commands for the controller that is its parent: a swipe
 // moves, a double tap undoes and a long hold resets. Commands wait while the board plays, and then
 // only the newest is carried out.
@@ -27,6 +31,10 @@ class PZPlovikWorldPlayerInputHandler : public SceneObject {
 
   PZ_FIELD(bool, isEnabledOnAwake)
 
+  // Holds input off for that reason, or lifts that reason alone: input comes back once no reason
+  // is left.
+  void HoldInput(EPZInputHold reason, bool isHeld);
+
   void EnableCommand(EPZCommand command) { DisabledCommands.erase(command); }
   void DisableCommand(EPZCommand command) { DisabledCommands.insert(command); }
   // Drops the commands that wait.
@@ -37,6 +45,7 @@ class PZPlovikWorldPlayerInputHandler : public SceneObject {
 
   // Every frame while input is enabled: below 0 without a long hold, 1 when a hold resets.
   PZOnResetProgress OnResetProgress;
+  // From isEnabledOnAwake, and then whether no reason holds input off.
   bool isInputEnabled = false;
   std::set<EPZCommand> DisabledCommands;
 
@@ -68,6 +77,7 @@ class PZPlovikWorldPlayerInputHandler : public SceneObject {
   double lastEndedTouchTime_ = 0;
   double maxTouchDuration_ = 0;
   std::vector<InputRecord> inputRecords_;  // The newest is last.
+  std::set<EPZInputHold> holds_;
 };
 
 }  // namespace PZ

@@ -6,13 +6,9 @@ namespace PZ {
 
 void PZWorldCameraDirector::OnActivate() {
   if (!worldController) return;
-  worldController->OnWorldInitialized.Subscribe(this, [this](const auto&) { FrameBoard(); });
+  SubscribeWhileActive(worldController->OnWorldInitialized, [this](const auto&) { FrameBoard(); });
   // A board may have been built while it was hidden.
   if (worldController->PlayingWorld) FrameBoard();
-}
-
-void PZWorldCameraDirector::OnDeactivate() {
-  if (worldController) worldController->OnWorldInitialized.Unsubscribe(this);
 }
 
 void PZWorldCameraDirector::FrameBoard() {

@@ -18,7 +18,6 @@ class PZWorldCameraDirector : public PZCameraDirector {
 
  protected:
   void OnActivate() override;
-  void OnDeactivate() override;
 
  private:
   void FrameBoard();

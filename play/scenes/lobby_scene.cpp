@@ -22,10 +22,9 @@ namespace PZ {
 void PZLobbyScene::OnCreate() { ui_ = GetUI<PZUILobbyScene>(); }
 
 void PZLobbyScene::OnActivate() {
-  PZManager::skin().onEquippedSkinsChanged.Subscribe(this, &PZLobbyScene::OnEquippedSkinsChanged);
+  SubscribeWhileActive(PZManager::skin().onEquippedSkinsChanged,
+                       &PZLobbyScene::OnEquippedSkinsChanged);
 }
-
-void PZLobbyScene::OnDeactivate() { PZManager::skin().onEquippedSkinsChanged.Unsubscribe(this); }
 
 void PZLobbyScene::Initialize(std::shared_ptr<PZSceneOpenArgs> /*args*/) {
   if (!ui_) return;

@@ -23,7 +23,6 @@ class PZLobbyScene : public PZScene {
  protected:
   void OnCreate() override;
   void OnActivate() override;
-  void OnDeactivate() override;
 
  private:
   Routine DoUpdate();

@@ -8,10 +8,10 @@
 #include "app/core/scene_control.h"
 #include "app/core/storage/pref_store.h"
 #include "app/game/currency_control.h"
+#include "app/game/holdings.h"
 #include "app/game/puzzle_play_record.h"
 #include "app/game/skin_control.h"
 #include "app/game/stage_play_control.h"
-#include "app/game/tiklo_control.h"
 #include "app/online/cdn_config_control.h"
 #include "app/online/network_control.h"
 #include "app/online/services/stage_play_service.h"
@@ -45,17 +45,6 @@ StageSounds SoundsOf(Plovik::MainStageTypes stageType) {
       return {EPZEffectSound::MainPlayIntroStartGuide, EPZBGMSound::MainPlayGuide};
     default:
       return {EPZEffectSound::MainPlayIntroStartNormal, EPZBGMSound::MainPlayNormal};
-  }
-}
-
-void ApplyToPlayer(const Plovik::EndMainPlayRep& reply) {
-  if (reply.has_items_changed()) {
-    PZManager::currency().SetToPlayer(reply.items_changed());
-    PZManager::skin().AddToPlayer(reply.items_changed());
-  }
-  if (PZTikloControl& tiklo = PZManager::tiklo(); reply.tiklo_level() != tiklo.level()) {
-    tiklo.SetLevel(reply.tiklo_level());
-    tiklo.shouldOpenLevelUpPopup = true;
   }
 }
 
@@ -109,15 +98,16 @@ void PZMainPlayScene::OnCreate() {
 
 void PZMainPlayScene::OnActivate() {
   if (worldController_) {
-    worldController_->OnWorldUpdated.Subscribe(this, &PZMainPlayScene::OnWorldUpdated);
-    worldController_->OnUndoTriggered.Subscribe(this, &PZMainPlayScene::OnUndoTriggered);
-    worldController_->OnResetTriggered.Subscribe(this, &PZMainPlayScene::OnResetTriggered);
+    SubscribeWhileActive(worldController_->OnWorldUpdated, &PZMainPlayScene::OnWorldUpdated);
+    SubscribeWhileActive(worldController_->OnUndoTriggered, &PZMainPlayScene::OnUndoTriggered);
+    SubscribeWhileActive(worldController_->OnResetTriggered, &PZMainPlayScene::OnResetTriggered);
   }
   if (worldPlayerInputHandler_) {
-    worldPlayerInputHandler_->OnResetProgress.Subscribe(this, &PZMainPlayScene::OnResetProgress);
+    SubscribeWhileActive(worldPlayerInputHandler_->OnResetProgress,
+                         &PZMainPlayScene::OnResetProgress);
   }
   if (auto* const skin = PZManager::Find<PZSkinControl>()) {
-    skin->onEquippedSkinsChanged.Subscribe(this, &PZMainPlayScene::OnEquippedSkinsChanged);
+    SubscribeWhileActive(skin->onEquippedSkinsChanged, &PZMainPlayScene::OnEquippedSkinsChanged);
   }
 }
 
@@ -125,23 +115,11 @@ void PZMainPlayScene::OnUpdate() {
   if (playRecord_) playRecord_->AddPlayTime(Time::Delta());
 }
 
-void PZMainPlayScene::OnDeactivate() {
-  if (worldController_) {
-    worldController_->OnWorldUpdated.Unsubscribe(this);
-    worldController_->OnUndoTriggered.Unsubscribe(this);
-    worldController_->OnResetTriggered.Unsubscribe(this);
-  }
-  if (worldPlayerInputHandler_) worldPlayerInputHandler_->OnResetProgress.Unsubscribe(this);
-  if (auto* const skin = PZManager::Find<PZSkinControl>()) {
-    skin->onEquippedSkinsChanged.Unsubscribe(this);
-  }
-}
-
 // The start
 
 void PZMainPlayScene::SetPlayRecord(std::shared_ptr<PZPuzzlePlayRecord> newPlayRecord) {
   if (!ui_ || !worldController_ || !worldPlayerInputHandler_ || !newPlayRecord) return;
-  worldPlayerInputHandler_->isInputEnabled = false;
+  worldPlayerInputHandler_->HoldInput(EPZInputHold::Intro, true);
   playRecord_ = std::move(newPlayRecord);
 
   const std::vector<PZSkin> skins = PZManager::skin().GetEquippedSkins();
@@ -183,7 +161,7 @@ Routine PZMainPlayScene::DoWaitAndStartPlay() {
   PZManager::sound().PlayEffect(sounds.intro);
   if (ui_->HasIntro(stageType)) co_await Seconds(ui_->GetIntroDuration(stageType));
 
-  worldPlayerInputHandler_->isInputEnabled = true;
+  worldPlayerInputHandler_->HoldInput(EPZInputHold::Intro, false);
   playRecord_->StartPlay();
   PZManager::sound().PlayEffect(EPZEffectSound::MainPlayStart);
   PZManager::sound().PlayBgm(sounds.music);
@@ -246,24 +224,24 @@ void PZMainPlayScene::OnClickNextHintWithAdButton() {
                              if (result == EPZAdsResult::Success) {
                                RequestHint(/*withAd=*/true);
                              } else {
-                               worldPlayerInputHandler_->isInputEnabled = true;
+                               worldPlayerInputHandler_->HoldInput(EPZInputHold::Hint, false);
                              }
                            }));
 }
 
 void PZMainPlayScene::BeginHint() {
   ui_->SetNextHintButton(nullptr);
-  worldPlayerInputHandler_->isInputEnabled = false;
+  worldPlayerInputHandler_->HoldInput(EPZInputHold::Hint, true);
 }
 
 void PZMainPlayScene::RequestHint(bool withAd) {
   const auto onReply = [this](const Plovik::GetMainPlayPuzzleHintRep& reply) {
     if (reply.result() == Plovik::RESULT_TYPES_SUCCEEDED) worldController_->ResetWorld();
-    worldPlayerInputHandler_->isInputEnabled = true;
+    worldPlayerInputHandler_->HoldInput(EPZInputHold::Hint, false);
   };
   const auto onFailure = [this] {
     SetHintContext(playRecord_->GetHintContext());
-    worldPlayerInputHandler_->isInputEnabled = true;
+    worldPlayerInputHandler_->HoldInput(EPZInputHold::Hint, false);
   };
   PZManager::stagePlay().GetMainPlayPuzzleHint(playRecord_, withAd, UntilCleared(onReply),
                                                UntilCleared(onFailure));
@@ -317,8 +295,8 @@ void PZMainPlayScene::OnEquippedSkinsChanged(const std::vector<PZSkin>& skins) {
 
 void PZMainPlayScene::ClearPlay() {
   isCleared_ = true;
-  worldPlayerInputHandler_->isInputEnabled = false;
-  DisableUndoAndReset();  // Closing the settings drawer would give their keys back.
+  worldPlayerInputHandler_->HoldInput(EPZInputHold::Clear, true);
+  DisableUndoAndReset();
   ui_->SetResetProgress(0);
   ui_->SetTriggerToWorldOverlayAnimator("Clear");
   playRecord_->ClearPlay(worldController_->GetSteps(), worldController_->TotalStepCount,
@@ -337,7 +315,7 @@ Routine PZMainPlayScene::DoEndMainPlayWithDelay() {
     if (scene) {
       scene->OnEndMainPlay(reply);
     } else if (reply.result() == Plovik::RESULT_TYPES_SUCCEEDED) {
-      ApplyToPlayer(reply);
+      PZHoldings::ApplyChanged(reply);
     }
   };
   PZManager::network().stagePlayService()->EndMainPlay(*playRecord_, onReply);
@@ -349,7 +327,7 @@ void PZMainPlayScene::OnEndMainPlay(const Plovik::EndMainPlayRep& reply) {
     PZManager::scene().Load(EPZSceneType::Lobby);
     return;
   }
-  ApplyToPlayer(reply);
+  PZHoldings::ApplyChanged(reply);
   NoteRewards(reply, *playRecord_);
   playRecord_->TakeEndLevelSnapshot();
   playRecord_->TakeEndTreasureBoxProgressAmount();

@@ -38,7 +38,6 @@ class PZMainPlayScene : public PZScene {
   void OnCreate() override;
   void OnActivate() override;
   void OnUpdate() override;
-  void OnDeactivate() override;
 
  private:
   void SetPlayRecord(std::shared_ptr<PZPuzzlePlayRecord> newPlayRecord);

@@ -11,6 +11,7 @@
 #include "app/core/scene_control.h"
 #include "app/core/storage/pref_store.h"
 #include "app/game/currency_control.h"
+#include "app/game/holdings.h"
 #include "app/game/puzzle_play_record.h"
 #include "app/game/server_config_control.h"
 #include "app/game/skin_control.h"
@@ -50,12 +51,6 @@ int HeldCoins() {
 std::optional<PZCurrency> AmountOf(const PZCurrencyTemplate* currency, int amount) {
   if (!currency) return std::nullopt;
   return PZCurrency{*currency, amount};
-}
-
-void ApplyToPlayer(const Plovik::ClaimMainPlayRouletteRewardRep& reply) {
-  if (!reply.has_items_changed()) return;
-  PZManager::currency().SetToPlayer(reply.items_changed());
-  PZManager::skin().AddToPlayer(reply.items_changed());
 }
 
 }  // namespace
@@ -241,7 +236,7 @@ void PZPlayResultScene::Claim(int pocketIndex, bool isJackpot, bool withAds) {
     if (scene) {
       scene->OnClaimMainPlayRouletteReward(reply, playRecord, wasJackpot);
     } else if (reply.result() == Plovik::RESULT_TYPES_SUCCEEDED) {
-      ApplyToPlayer(reply);
+      PZHoldings::ApplyChanged(reply);
     }
   };
   PZManager::network().stagePlayService()->ClaimMainPlayRouletteReward(playRecord_, pocketIndex,
@@ -257,7 +252,7 @@ void PZPlayResultScene::OnClaimMainPlayRouletteReward(
   if (isJackpot) PZManager::Haptic().Vibrate(EPZHaptic::Success);
 
   const int coinsBefore = HeldCoins();
-  ApplyToPlayer(reply);
+  PZHoldings::ApplyChanged(reply);
   if (reply.has_items_changed()) {
     ShowClaimedCoins(SaturateToInt(static_cast<double>(HeldCoins()) - coinsBefore), isJackpot);
     std::ranges::move(PZSkinExtensions::ToSkins(reply.items_changed().skins()),

@@ -24,11 +24,7 @@ void PZSandboxScene::OnCreate() {
 
 void PZSandboxScene::OnActivate() {
   if (!worldController_) return;
-  worldController_->OnWorldUpdated.Subscribe(this, &PZSandboxScene::OnWorldUpdated);
-}
-
-void PZSandboxScene::OnDeactivate() {
-  if (worldController_) worldController_->OnWorldUpdated.Unsubscribe(this);
+  SubscribeWhileActive(worldController_->OnWorldUpdated, &PZSandboxScene::OnWorldUpdated);
 }
 
 void PZSandboxScene::SetWorldByMapIndex(int index) {

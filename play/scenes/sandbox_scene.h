@@ -23,7 +23,6 @@ class PZSandboxScene : public PZScene {
  protected:
   void OnCreate() override;
   void OnActivate() override;
-  void OnDeactivate() override;
 
  private:
   void OnWorldUpdated(const PZPlovikWorld& world);

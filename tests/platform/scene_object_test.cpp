@@ -1,5 +1,6 @@
 #include "platform/engine/scene_object.h"
 
+#include <cctype>
 #include <stdexcept>
 
 #include "platform/engine/animator.h"
@@ -139,6 +140,38 @@ TEST_F(SceneObjects, ExceptionsAreLoggedAndTheGameGoesOn) {
   // The update's names its object's class (which Probe, without a meta-object of its own, shares).
   EXPECT_EQ(game.log.Count("Exception in PZ::SceneObject: thin ice"), 1);
   EXPECT_EQ(steps, 3);
+}
+
+TEST_F(SceneObjects, HearWhileActiveWhatTheySubscribedToWhileActive) {
+  Probe* const probe = NewProbe("a");
+  QObject other;
+  Event<char> event;
+  std::string calls;
+  probe->SubscribeWhileActive(event, [&](char letter) { calls += letter; });
+  event.Subscribe(probe, [&](char letter) { calls += static_cast<char>(std::toupper(letter)); });
+  event.Subscribe(&other, [&](char) { calls += "+"; });
+  event.Raise('a');
+  SetActive(probe, false);
+  event.Raise('b');
+  SetActive(probe, true);
+  event.Raise('c');
+  EXPECT_EQ(calls, "aA+B+C+") << "the others' handlers and its own lasting one stay";
+
+  calls.clear();
+  probe->SubscribeWhileActive(event, [&](char letter) { calls += letter; });
+  Destroy(probe);
+  event.Raise('d');
+  EXPECT_EQ(calls, "D+d") << "to the end of the frame, as the object itself";
+  calls.clear();
+  game.Step();
+  event.Raise('e');
+  EXPECT_EQ(calls, "+");
+
+  auto shortLived = std::make_unique<Event<>>();
+  Probe* const listener = NewProbe("b");
+  listener->SubscribeWhileActive(*shortLived, [] {});
+  shortLived.reset();
+  SetActive(listener, false);  // Ends a subscription whose event has gone.
 }
 
 TEST(Event, AHandlerMayChangeOrDestroyItWhileItIsRaised) {

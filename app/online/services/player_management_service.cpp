@@ -1,10 +1,8 @@
 #include "app/online/services/player_management_service.h"
 
 #include "app/core/manager.h"
-#include "app/game/currency_control.h"
+#include "app/game/holdings.h"
 #include "app/game/server_config_control.h"
-#include "app/game/skin_control.h"
-#include "app/game/tiklo_control.h"
 #include "app/online/account_control.h"
 #include "app/online/network_control.h"
 #include "platform/device/device.h"
@@ -19,12 +17,10 @@ void Apply(const Plovik::EnterGameRep& reply) {
   if (!reply.has_player()) throw std::runtime_error("The reply holds no player.");
   PZManager::account().playerId = reply.player().id();
   PZManager::account().SetNickname(reply.player().nickname());
-  PZManager::tiklo().SetLevel(reply.player().level());
   if (reply.has_config()) PZManager::serverConfig().UpdateConfig(reply.config());
-  if (reply.has_items()) {
-    PZManager::currency().SetToPlayer(reply.items());
-    PZManager::skin().AddToPlayer(reply.items().skins(), /*shouldClearBeforeAdd=*/true);
-  }
+  PZHoldings::Apply({.items = reply.has_items() ? &reply.items() : nullptr,
+                     .isWhole = true,
+                     .tikloLevel = reply.player().level()});
 }
 
 // The service is looked up at each step, since a visit to the login scene replaces it.

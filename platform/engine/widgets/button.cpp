@@ -4,7 +4,8 @@ namespace PZ {
 namespace {
 
 void SetOnlyAction(Button* button, Action action) {
-  ClearClicks(button);
+  if (!button) return;
+  button->onClick.Clear();
   if (action) AddClick(button, button, std::move(action));
 }
 

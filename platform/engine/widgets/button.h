@@ -84,11 +84,10 @@ template <typename Owner, typename Handler>
 void AddClick(Button* button, Owner* owner, Handler handler) {
   if (button) button->onClick.Subscribe(owner, std::move(handler));
 }
-inline void RemoveClick(Button* button, const QObject* owner) {
-  if (button) button->onClick.Unsubscribe(owner);
-}
-inline void ClearClicks(Button* button) {
-  if (button) button->onClick.Clear();
+// Until the owner next becomes inactive.
+template <typename Handler>
+void AddClickWhileActive(Button* button, SceneObject* owner, Handler handler) {
+  if (button) owner->SubscribeWhileActive(button->onClick, std::move(handler));
 }
 inline void SetInteractable(Button* button, bool interactable) {
   if (button) button->SetInteractable(interactable);

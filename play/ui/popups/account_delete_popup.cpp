@@ -15,16 +15,15 @@ void PZUIAccountDeletePopup::OnActivate() {
   PZUIPopup::OnActivate();
   SetText(nicknameTmpText, PZManager::account().nickname);
   if (inputField) {
-    inputField->onValueChanged.Subscribe(this, &PZUIAccountDeletePopup::OnInputFieldValueChanged);
+    SubscribeWhileActive(inputField->onValueChanged,
+                         &PZUIAccountDeletePopup::OnInputFieldValueChanged);
   }
-  AddClick(deleteButton, this, &PZUIAccountDeletePopup::OnClickDeleteButton);
+  AddClickWhileActive(deleteButton, this, &PZUIAccountDeletePopup::OnClickDeleteButton);
   SetInteractable(deleteButton, false);
 }
 
 void PZUIAccountDeletePopup::OnDeactivate() {
   PZUIPopup::OnDeactivate();
-  if (inputField) inputField->onValueChanged.Unsubscribe(this);
-  RemoveClick(deleteButton, this);
   SetInteractable(deleteButton, false);
 }
 

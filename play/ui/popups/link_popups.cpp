@@ -11,12 +11,7 @@ void PZUIBlockedUserPopup::OnClickContactButton() {
 
 void PZUIBlockedUserPopup::OnActivate() {
   PZUIPopup::OnActivate();
-  AddClick(contactButton, this, &PZUIBlockedUserPopup::OnClickContactButton);
-}
-
-void PZUIBlockedUserPopup::OnDeactivate() {
-  PZUIPopup::OnDeactivate();
-  ClearClicks(contactButton);
+  AddClickWhileActive(contactButton, this, &PZUIBlockedUserPopup::OnClickContactButton);
 }
 
 void PZUIVersionUpdatePopup::OnClickExternalLinkButton() {
@@ -38,12 +33,7 @@ void PZUIVersionUpdatePopup::OnCreate() {
 
 void PZUIVersionUpdatePopup::OnActivate() {
   PZUIPopup::OnActivate();
-  AddClick(externalLinkButton, this, &PZUIVersionUpdatePopup::OnClickExternalLinkButton);
-}
-
-void PZUIVersionUpdatePopup::OnDeactivate() {
-  PZUIPopup::OnDeactivate();
-  ClearClicks(externalLinkButton);
+  AddClickWhileActive(externalLinkButton, this, &PZUIVersionUpdatePopup::OnClickExternalLinkButton);
 }
 
 }  // namespace PZ

@@ -16,7 +16,6 @@ class PZUIBlockedUserPopup : public PZUIPopup {
 
  protected:
   void OnActivate() override;
-  void OnDeactivate() override;
 };
 
 // Sends the player to the store for a newer version. It never closes.
@@ -31,7 +30,6 @@ class PZUIVersionUpdatePopup : public PZUIPopup {
  protected:
   void OnCreate() override;
   void OnActivate() override;
-  void OnDeactivate() override;
 };
 
 }  // namespace PZ

@@ -5,8 +5,7 @@
 #include "app/core/content/localization_control.h"
 #include "app/core/manager.h"
 #include "app/core/popup_control.h"
-#include "app/game/currency_control.h"
-#include "app/game/skin_control.h"
+#include "app/game/holdings.h"
 #include "app/online/account_control.h"
 #include "app/online/network_control.h"
 #include "app/online/services/player_management_service.h"
@@ -103,8 +102,7 @@ void PZUINicknameChangePopup::ChangeNickname(const std::string& nickname) {
   // The token is spent even if the player closes the popup before the reply.
   const auto onReply = [popup = QPointer(this)](const Plovik::ChangePlayerNicknameRep& reply) {
     if (reply.result() == Plovik::RESULT_TYPES_SUCCEEDED) {
-      PZManager::currency().SetToPlayer(reply.items_changed());
-      PZManager::skin().AddToPlayer(reply.items_changed());
+      PZHoldings::ApplyChanged(reply);
       if (popup) popup->Close();
     } else if (popup) {
       popup->SetCheckResultText(reply.result());

@@ -67,21 +67,11 @@ void PZUIOptionPopup::OnActivate() {
   Attach(noticeToggle, PZNotificationControl::useNotification(),
          &PZUIOptionPopup::OnToggleNotification);
 
-  AddClick(csButton, this, &PZUIOptionPopup::OnClickCsButton);
-  AddClick(discordButton, this, &PZUIOptionPopup::OnClickDiscordButton);
-  AddClick(creditButton, this, &PZUIOptionPopup::OnClickCreditButton);
-  AddClick(termsButton, this, &PZUIOptionPopup::OnClickTermsButton);
-  AddClick(deleteAccountButton, this, &PZUIOptionPopup::OnClickDeleteAccountButton);
-}
-
-void PZUIOptionPopup::OnDeactivate() {
-  PZUIPopup::OnDeactivate();
-  for (ToggleController* toggle : {bgmToggle, soundToggle, hapticToggle, noticeToggle}) {
-    if (toggle) toggle->OnToggle.Unsubscribe(this);
-  }
-  for (Button* button : {csButton, discordButton, creditButton, termsButton, deleteAccountButton}) {
-    RemoveClick(button, this);
-  }
+  AddClickWhileActive(csButton, this, &PZUIOptionPopup::OnClickCsButton);
+  AddClickWhileActive(discordButton, this, &PZUIOptionPopup::OnClickDiscordButton);
+  AddClickWhileActive(creditButton, this, &PZUIOptionPopup::OnClickCreditButton);
+  AddClickWhileActive(termsButton, this, &PZUIOptionPopup::OnClickTermsButton);
+  AddClickWhileActive(deleteAccountButton, this, &PZUIOptionPopup::OnClickDeleteAccountButton);
 }
 
 // The switch is set first, so that showing a setting neither stores it nor sounds.
@@ -89,7 +79,7 @@ void PZUIOptionPopup::Attach(ToggleController* toggle, bool on,
                              void (PZUIOptionPopup::*handler)(bool)) {
   if (!toggle) return;
   toggle->Toggle(on, 0);
-  toggle->OnToggle.Subscribe(this, handler);
+  SubscribeWhileActive(toggle->OnToggle, handler);
 }
 
 }  // namespace PZ

@@ -35,7 +35,6 @@ class PZUIOptionPopup : public PZUIPopup {
 
  protected:
   void OnActivate() override;
-  void OnDeactivate() override;
 
  private:
   void Attach(ToggleController* toggle, bool on, void (PZUIOptionPopup::*handler)(bool));

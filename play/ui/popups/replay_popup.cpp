@@ -67,19 +67,10 @@ void PZUIReplayPopup::SetStepCount(int count) {
 
 void PZUIReplayPopup::OnActivate() {
   PZUIPopup::OnActivate();
-  AddClick(playButton, this, &PZUIReplayPopup::Play);
-  AddClick(rewindButton, this, &PZUIReplayPopup::Rewind);
+  AddClickWhileActive(playButton, this, &PZUIReplayPopup::Play);
+  AddClickWhileActive(rewindButton, this, &PZUIReplayPopup::Rewind);
   SetActive(playButton, false);
   SetActive(rewindButton, false);
-}
-
-void PZUIReplayPopup::OnDeactivate() {
-  PZUIPopup::OnDeactivate();
-  for (Toggle* toggle : {myRecordToggle, competitorRecordToggle}) {
-    if (toggle) toggle->onValueChanged.Clear();
-  }
-  ClearClicks(playButton);
-  ClearClicks(rewindButton);
 }
 
 void PZUIReplayPopup::Choose(const Solution& solution) {
@@ -89,8 +80,8 @@ void PZUIReplayPopup::Choose(const Solution& solution) {
 
 void PZUIReplayPopup::Offer(Toggle* toggle, Solution solution) {
   if (!toggle) return;
-  toggle->onValueChanged.Clear();
-  toggle->onValueChanged.Subscribe(this, [this, solution = std::move(solution)](bool on) {
+  toggle->onValueChanged.Unsubscribe(this);
+  SubscribeWhileActive(toggle->onValueChanged, [this, solution = std::move(solution)](bool on) {
     if (!on) return;
     Choose(solution);
     Rewind();

@@ -36,7 +36,6 @@ class PZUIReplayPopup : public PZUIPopup {
 
  protected:
   void OnActivate() override;
-  void OnDeactivate() override;
 
  private:
   // One player's way through the puzzle.

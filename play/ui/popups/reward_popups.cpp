@@ -32,12 +32,7 @@ void PZUIDailyPlayRewardPopup::SetReward(std::span<const PZCurrency> currencies,
 
 void PZUIDailyPlayRewardPopup::OnActivate() {
   PZUIPopup::OnActivate();
-  AddClick(openButton, this, &PZUIDailyPlayRewardPopup::OnClickOpenButton);
-}
-
-void PZUIDailyPlayRewardPopup::OnDeactivate() {
-  PZUIPopup::OnDeactivate();
-  RemoveClick(openButton, this);
+  AddClickWhileActive(openButton, this, &PZUIDailyPlayRewardPopup::OnClickOpenButton);
 }
 
 void PZUIDailyPlayRewardPopup::OnClickOpenButton() {

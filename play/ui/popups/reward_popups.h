@@ -40,7 +40,6 @@ class PZUIDailyPlayRewardPopup : public PZUIPopup {
 
  protected:
   void OnActivate() override;
-  void OnDeactivate() override;
 
  private:
   void OnClickOpenButton();

@@ -52,7 +52,7 @@ void PZUIPlovikSkinInventoryPopup::OnActivate() {
   for (const ToogleItem* tab : Present(toggleItems)) {
     const std::string partName = tab->partName.toStdString();
     if (tab->toggle) {
-      tab->toggle->onValueChanged.Subscribe(this, [this, partName](bool isOn) {
+      SubscribeWhileActive(tab->toggle->onValueChanged, [this, partName](bool isOn) {
         if (isOn) SetInventoryItems(partName);
       });
     }
@@ -60,16 +60,8 @@ void PZUIPlovikSkinInventoryPopup::OnActivate() {
                 fmt::format("{0}<size=35> / </size>{1}", skins.GetPlayerSkinAmount(partName),
                             skins.GetMaxSkinAmount(partName)));
   }
-  skins.onEquippedSkinsChanged.Subscribe(this,
-                                         &PZUIPlovikSkinInventoryPopup::OnEquippedSkinsChanged);
-}
-
-void PZUIPlovikSkinInventoryPopup::OnDeactivate() {
-  PZUIPopup::OnDeactivate();
-  for (const ToogleItem* tab : Present(toggleItems)) {
-    if (tab->toggle) tab->toggle->onValueChanged.Clear();
-  }
-  PZManager::skin().onEquippedSkinsChanged.Unsubscribe(this);
+  SubscribeWhileActive(skins.onEquippedSkinsChanged,
+                       &PZUIPlovikSkinInventoryPopup::OnEquippedSkinsChanged);
 }
 
 }  // namespace PZ

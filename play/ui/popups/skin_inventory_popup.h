@@ -43,7 +43,6 @@ class PZUIPlovikSkinInventoryPopup : public PZUIPopup {
  protected:
   void OnCreate() override;
   void OnActivate() override;
-  void OnDeactivate() override;
 
  private:
   void OnEquippedSkinsChanged(std::span<const PZSkin> equippedSkins) {

@@ -41,16 +41,11 @@ void PZUITermsAgreementPopup::OnActivate() {
   PZUIPopup::OnActivate();
   for (Toggle* toggle : Present(checkToggles)) {
     toggle->SetOn(false);
-    toggle->onValueChanged.Subscribe(this, &PZUITermsAgreementPopup::OnCheckToggleValueChange);
+    SubscribeWhileActive(toggle->onValueChanged,
+                         &PZUITermsAgreementPopup::OnCheckToggleValueChange);
   }
-  AddClick(agreeButton, this, &PZUITermsAgreementPopup::OnClickAgreeButton);
+  AddClickWhileActive(agreeButton, this, &PZUITermsAgreementPopup::OnClickAgreeButton);
   UpdateCheckButtoneState();
-}
-
-void PZUITermsAgreementPopup::OnDeactivate() {
-  PZUIPopup::OnDeactivate();
-  for (Toggle* toggle : Present(checkToggles)) toggle->onValueChanged.Unsubscribe(this);
-  RemoveClick(agreeButton, this);
 }
 
 // A label takes no presses, so the clicks are watched on their way to the frame behind it.

@@ -26,7 +26,6 @@ class PZUITermsAgreementPopup : public PZUIPopup {
  protected:
   void OnCreate() override;
   void OnActivate() override;
-  void OnDeactivate() override;
   bool childMouseEventFilter(QQuickItem* child, QEvent* event) override;
 };
 

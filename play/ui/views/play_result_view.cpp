@@ -172,8 +172,8 @@ void PZUIPlayResultScene::SetStopRoulettePointerDownHandler(Action action) {
   PZUIPointerDownHandler* const area = stopRoulettePointerDownHandler;
   if (!area) return;
   area->setVisible(action != nullptr);
-  area->onPointerDown.Clear();
-  if (action) area->onPointerDown.Subscribe(area, std::move(action));
+  area->onPointerDown.Unsubscribe(this);
+  if (action) area->onPointerDown.Subscribe(this, std::move(action));
 }
 
 Routine PZUIPlayResultScene::DoPlayAnimationSequence(bool hasOpenTreasureBox, int oldAmount,

@@ -17,12 +17,8 @@ void PZUISkinInventoryItem::SetSkin(const PZSkinTemplate* skinTemplate) {
 }
 
 void PZUISkinInventoryItem::OnActivate() {
-  PZManager::skin().onEquippedSkinsChanged.Subscribe(
-      this, &PZUISkinInventoryItem::OnEquippedSkinsChanged);
-}
-
-void PZUISkinInventoryItem::OnDeactivate() {
-  PZManager::skin().onEquippedSkinsChanged.Unsubscribe(this);
+  SubscribeWhileActive(PZManager::skin().onEquippedSkinsChanged,
+                       &PZUISkinInventoryItem::OnEquippedSkinsChanged);
 }
 
 QString PZUISkinInventoryItem::FindThumbnail(int templateId) const {

@@ -33,7 +33,6 @@ class PZUISkinInventoryItem : public PZUIComponent {
 
  protected:
   void OnActivate() override;
-  void OnDeactivate() override;
 
  private:
   QString FindThumbnail(int templateId) const;

@@ -20,21 +20,13 @@ void PZUIStatusBar::OnCreate() {
 
 void PZUIStatusBar::OnActivate() {
   if (auto* const account = PZManager::Find<PZAccountControl>()) {
-    account->onNicknameChanged.Subscribe(this, &PZUIStatusBar::OnNicknameChanged);
+    SubscribeWhileActive(account->onNicknameChanged, &PZUIStatusBar::OnNicknameChanged);
   }
-  AddClick(changeNicknameButton, this, OnClickChangeNicknameButton);
+  AddClickWhileActive(changeNicknameButton, this, OnClickChangeNicknameButton);
   if (playerTokens_) {
-    playerTokens_->onAmountChanged.Subscribe(this, &PZUIStatusBar::OnTokenAmountChanged);
+    SubscribeWhileActive(playerTokens_->onAmountChanged, &PZUIStatusBar::OnTokenAmountChanged);
   }
   SetChangeNicknameButton();
-}
-
-void PZUIStatusBar::OnDeactivate() {
-  if (auto* const account = PZManager::Find<PZAccountControl>()) {
-    account->onNicknameChanged.Unsubscribe(this);
-  }
-  RemoveClick(changeNicknameButton, this);
-  if (playerTokens_) playerTokens_->onAmountChanged.Unsubscribe(this);
 }
 
 void PZUIStatusBar::OnClickChangeNicknameButton() {

@@ -24,7 +24,6 @@ class PZUIStatusBar : public PZUIComponent {
  protected:
   void OnCreate() override;
   void OnActivate() override;
-  void OnDeactivate() override;
 
  private:
   static void OnClickChangeNicknameButton();

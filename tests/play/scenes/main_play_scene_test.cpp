@@ -1,3 +1,5 @@
+#include <future>
+
 #include <gmock/gmock.h>
 
 #include "app/core/manager.h"
@@ -5,6 +7,7 @@
 #include "app/game/skin_control.h"
 #include "app/game/stage_play_control.h"
 #include "app/game/tiklo_control.h"
+#include "app/online/network_control.h"
 #include "app/services/haptic_control.h"
 #include "app/services/sound_control.h"
 #include "platform/device/ads/house_card.h"
@@ -360,6 +363,54 @@ TEST_F(MainPlay, TheDrawerMutesAndHoldsTheBoardWhileItIsOpen) {
   EXPECT_FALSE(drawer.settingToggle->isOn());
   game.Slide("L");
   EXPECT_EQ(board().GetSteps(), "L");
+}
+
+TEST_F(MainPlay, ClosingTheDrawerGivesBackNoInputThatAnotherReasonHolds) {
+  const auto openAndCloseDrawer = [] {
+    PZUISettingToggle& drawer = *FindObject<PZUISettingToggle>();
+    drawer.SetSettingToggle(true);
+    EXPECT_FALSE(Robot::TakesInput());
+    drawer.OnClickCloseButton();
+  };
+  game.Clear(2);
+  Load(EPZSceneType::Lobby);
+  PZManager::stagePlay().StartMainPlay();
+  game.StepUntilScene(EPZSceneType::MainPlay);
+  openAndCloseDrawer();
+  EXPECT_FALSE(Robot::TakesInput()) << "the intro";
+  StepUntilPlaying();
+  EXPECT_TRUE(Robot::TakesInput());
+
+  // The hint's reply waits in the back end until it is let go, or the test ends.
+  auto letGo = std::make_unique<std::promise<void>>();
+  game.AlterReplies([held = letGo->get_future().share()](const std::string& request, std::string&) {
+    if (request == "GetMainPlayPuzzleHint") held.wait();
+  });
+  ui().nextHintButton->onClick.Raise();
+  game.StepUntil([] { return PZManager::network().HasAnyRunningCall(); }, "the hint's call");
+  openAndCloseDrawer();
+  // A swipe each way, so that one would move whatever the puzzle.
+  for (const QPointF offset :
+       {QPointF(200, 0), QPointF(-200, 0), QPointF(0, 200), QPointF(0, -200)}) {
+    game.MouseDown(kOnTheBoard);
+    game.Step(3);
+    game.MouseUp(kOnTheBoard + offset);
+    game.Wait(0.6);
+  }
+  EXPECT_EQ(board().GetSteps(), "") << "a hint on its way";
+
+  FindObject<PZUISettingToggle>()->SetSettingToggle(true);
+  letGo.reset();
+  game.StepUntilAnswered();
+  game.AlterReplies(nullptr);
+  EXPECT_FALSE(Robot::TakesInput()) << "the open drawer";
+  FindObject<PZUISettingToggle>()->OnClickCloseButton();
+  EXPECT_TRUE(Robot::TakesInput());
+
+  game.Solve();
+  openAndCloseDrawer();
+  EXPECT_FALSE(Robot::TakesInput()) << "the clear";
+  game.StepUntilScene(EPZSceneType::PlayResult);
 }
 
 }  // namespace

@@ -39,8 +39,6 @@ void PZUIHolding::OnActivate() {
   StartRoutine(DoRefresh());
 }
 
-void PZUIHolding::OnDeactivate() { Unfollow(); }
-
 void PZUIHolding::Refresh() {
   playerCurrency_ ? ShowIcon(playerCurrency_->templateId()) : ClearIcon();
   Show(playerCurrency_);
@@ -48,7 +46,7 @@ void PZUIHolding::Refresh() {
 
 void PZUIHolding::Follow() {
   if (playerCurrency_) {
-    playerCurrency_->onAmountChanged.Subscribe(this, [this](int, int) { Refresh(); });
+    SubscribeWhileActive(playerCurrency_->onAmountChanged, [this](int, int) { Refresh(); });
   }
 }
 

@@ -23,7 +23,6 @@ class PZUIHolding : public PZUICurrencyIcon {
 
   void OnCreate() override;
   void OnActivate() override;
-  void OnDeactivate() override;
 
  private:
   void Refresh();

@@ -39,18 +39,10 @@ void PZUIPlayerLevel::OnClickRoadMapButton() { PZUITikloLevelUpRoadmapPopup::Ope
 void PZUIPlayerLevel::OnActivate() {
   if (auto* const tiklo = PZManager::Find<PZTikloControl>()) {
     SetLevelText(std::to_string(tiklo->level()));
-    tiklo->onLevelChanged.Subscribe(this, &PZUIPlayerLevel::OnLevelChanged);
+    SubscribeWhileActive(tiklo->onLevelChanged, &PZUIPlayerLevel::OnLevelChanged);
   }
-  AddClick(roadMapButton, this, &PZUIPlayerLevel::OnClickRoadMapButton);
-  AddClick(secondRoadMapButton, this, &PZUIPlayerLevel::OnClickRoadMapButton);
-}
-
-void PZUIPlayerLevel::OnDeactivate() {
-  if (auto* const tiklo = PZManager::Find<PZTikloControl>()) {
-    tiklo->onLevelChanged.Unsubscribe(this);
-  }
-  RemoveClick(roadMapButton, this);
-  RemoveClick(secondRoadMapButton, this);
+  AddClickWhileActive(roadMapButton, this, &PZUIPlayerLevel::OnClickRoadMapButton);
+  AddClickWhileActive(secondRoadMapButton, this, &PZUIPlayerLevel::OnClickRoadMapButton);
 }
 
 void PZUIPlayerLevelProgressBar::SetLevel(int level) {

@@ -29,7 +29,6 @@ class PZUIPlayerLevel : public PZUIComponent {
 
  protected:
   void OnActivate() override;
-  void OnDeactivate() override;
 };
 
 // The player's nickname, the companion's level, and a bar of its parts towards the next one.

@@ -39,8 +39,9 @@ class PZUITiklo : public PZUIComponent {
   void OnClickRoadmapButton();
 
  protected:
-  void OnActivate() override { AddClick(roadmapButton, this, &PZUITiklo::OnClickRoadmapButton); }
-  void OnDeactivate() override { RemoveClick(roadmapButton, this); }
+  void OnActivate() override {
+    AddClickWhileActive(roadmapButton, this, &PZUITiklo::OnClickRoadmapButton);
+  }
 };
 
 // A mark that is shown from a level on.

@@ -11,7 +11,7 @@ void PZUISettingToggle::SetSettingToggle(bool on) {
 }
 
 void PZUISettingToggle::SetPlayerInputHandler(bool isEnabled) {
-  if (playerInputHandler) playerInputHandler->isInputEnabled = isEnabled;
+  if (playerInputHandler) playerInputHandler->HoldInput(EPZInputHold::Drawer, !isEnabled);
 }
 
 void PZUISettingToggle::OnSettingToggleValueChanged(bool on) {
@@ -39,7 +39,7 @@ void PZUISettingToggle::OnHapticToggleValueChanged(bool on) {
 void PZUISettingToggle::OnActivate() {
   SetSettingAnimator(false);
   Attach(settingToggle, false, &PZUISettingToggle::OnSettingToggleValueChanged);
-  AddClick(closeButton, this, &PZUISettingToggle::OnClickCloseButton);
+  AddClickWhileActive(closeButton, this, &PZUISettingToggle::OnClickCloseButton);
   Attach(bgmToggle, !PZSoundControl::isBgmOn(), &PZUISettingToggle::OnBgmToggleValueChanged);
   Attach(effectToggle, !PZSoundControl::isEffectOn(),
          &PZUISettingToggle::OnEffectToggleValueChanged);
@@ -47,18 +47,11 @@ void PZUISettingToggle::OnActivate() {
          &PZUISettingToggle::OnHapticToggleValueChanged);
 }
 
-void PZUISettingToggle::OnDeactivate() {
-  RemoveClick(closeButton, this);
-  for (Toggle* toggle : {settingToggle, bgmToggle, effectToggle, hapticToggle}) {
-    if (toggle) toggle->onValueChanged.Unsubscribe(this);
-  }
-}
-
 // The box is set first, so that its starting value calls no handler.
 void PZUISettingToggle::Attach(Toggle* toggle, bool on, void (PZUISettingToggle::*handler)(bool)) {
   if (!toggle) return;
   toggle->SetOn(on);
-  toggle->onValueChanged.Subscribe(this, handler);
+  SubscribeWhileActive(toggle->onValueChanged, handler);
 }
 
 }  // namespace PZ

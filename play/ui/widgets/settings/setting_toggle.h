@@ -33,7 +33,6 @@ class PZUISettingToggle : public PZUIComponent {
 
  protected:
   void OnActivate() override;
-  void OnDeactivate() override;
 
  private:
   void Attach(Toggle* toggle, bool on, void (PZUISettingToggle::*handler)(bool));

@@ -6,10 +6,12 @@
 #include <fstream>
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/device/crash_reporter.h"
+#include "tests/support/captured_log.h"
 
 namespace PZ {
 namespace {
@@ -68,6 +70,37 @@ TEST_F(DeviceTest, AStoredTextSurvivesAKillWhole) {
     const auto text = preferences.Get("record");
     ASSERT_TRUE(text == older || text == newer) << "round " << round;
   }
+}
+
+// Writes of more than a few bytes fail while it lasts, as they would on a full disk.
+class FileSizeLimit {
+ public:
+  FileSizeLimit() {
+    getrlimit(RLIMIT_FSIZE, &before_);
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{.rlim_cur = 4, .rlim_max = before_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &before_);
+    std::signal(SIGXFSZ, SIG_DFL);
+  }
+
+ private:
+  rlimit before_{};
+};
+
+TEST_F(DeviceTest, AStoredTextThatCannotBeWrittenStaysAsItWasAndIsLogged) {
+  CapturedLog log;
+  log.Allow("Cannot write");
+  Preferences preferences(folder);
+  preferences.Set("record", R"({"bgmOn": false})");
+  {
+    const FileSizeLimit full;
+    preferences.Set("record", R"({"bgmOn": true})");
+  }
+  EXPECT_EQ(preferences.Get("record"), R"({"bgmOn": false})");
+  EXPECT_EQ(log.Count("record: File too large"), 1);
 }
 
 TEST_F(DeviceTest, ACrashLeavesAStackTrace) {

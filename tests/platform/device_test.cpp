@@ -104,6 +104,8 @@ TEST_F(DeviceTest, AStoredTextThatCannotBeWrittenStaysAsItWasAndIsLogged) {
 }
 
 TEST_F(DeviceTest, ACrashLeavesAStackTrace) {
+  const std::filesystem::path theirs = Write("theirs", "theirs");
+  std::filesystem::create_symlink(theirs, folder / "crash.txt");
   EXPECT_DEATH(
       {
         const CrashReporter reporter({}, folder);
@@ -114,6 +116,9 @@ TEST_F(DeviceTest, ACrashLeavesAStackTrace) {
   ASSERT_TRUE(report.open(QFile::ReadOnly));
   EXPECT_THAT(report.readAll().toStdString(),
               testing::AllOf(HasSubstr("Aborted"), HasSubstr("platform_tests")));
+  QFile untouched(theirs);
+  ASSERT_TRUE(untouched.open(QFile::ReadOnly));
+  EXPECT_EQ(untouched.readAll().toStdString(), "theirs");
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "backend/local_backend.h"
 
 #include <condition_variable>
-#include <fstream>
+#include <optional>
 #include <random>
 #include <utility>
 
@@ -10,6 +10,7 @@
 #include "backend/content_host.h"
 #include "backend/https/https_server.h"
 #include "backend/services.h"
+#include "base/private_files.h"
 
 namespace Plovik::Backend {
 namespace {
@@ -21,17 +22,24 @@ constexpr int kServiceUnavailable = 503;
 
 // The directory's absolute path.
 fs::path MakeDataDir(const fs::path& dataDir) {
-  fs::create_directories(dataDir / "cdn");
+  PZ::MakePrivateFolder(dataDir);
+  PZ::MakePrivateFolder(dataDir / "cdn");
   return fs::canonical(dataDir);
+}
+
+// Held while the server runs, so that a second one cannot race it for the certificate.
+PZ::FolderLock TakeDataDir(const fs::path& dataDir) {
+  std::optional<PZ::FolderLock> lock = PZ::FolderLock::TryTake(dataDir);
+  if (!lock) {
+    throw std::runtime_error("A back end is already running with the data directory " +
+                             dataDir.string() + ".");
+  }
+  return std::move(*lock);
 }
 
 // Whole or not at all, for a reader that waits for the file.
 void WriteDeployment(const fs::path& file, const nlohmann::json& deployment) {
-  const fs::path draft = fs::path(file) += ".new";
-  if (!(std::ofstream(draft) << deployment.dump(2) << std::endl)) {
-    throw std::runtime_error("Cannot write " + file.string());
-  }
-  fs::rename(draft, file);
+  PZ::WriteWholeFile(file, deployment.dump(2) + "\n");
 }
 
 void WaitFor(std::stop_token stop) {
@@ -47,6 +55,7 @@ class LocalBackend::Server {
  public:
   explicit Server(Options options)
       : dataDir(MakeDataDir(options.dataDir)),
+        lock(TakeDataDir(dataDir)),
         faults(std::move(options.faults)),
         replies(std::move(options.replies)),
         content(dataDir / "cdn"),
@@ -93,6 +102,7 @@ class LocalBackend::Server {
   }
 
   const fs::path dataDir;
+  const PZ::FolderLock lock;
   const std::function<Fault(const std::string&)> faults;
   const std::function<void(const std::string&, std::string&)> replies;
   const ContentHost content;

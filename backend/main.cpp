@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 
 #include "backend/local_backend.h"
+#include "base/text.h"
 
 namespace {
 
@@ -35,7 +36,12 @@ int main(int argc, char** argv) {
   app.add_option("--data-dir", options.dataDir,
                  "Where the accounts, the certificate and deployment.json are kept")
       ->type_name("DIR")
-      ->required();
+      ->required()
+      ->check(CLI::Validator(
+          [](const std::string& name) {
+            return PZ::IsUtf8(name) ? "" : std::string("the folder's name is not UTF-8");
+          },
+          ""));
   app.add_option("--port", options.port, "The port to listen on; a free one by default")
       ->check(CLI::Range(0, 65535));
 

@@ -11,7 +11,10 @@
 namespace Plovik::Backend {
 
 Services::Services(const std::filesystem::path& databaseFile, Clock clock, std::uint64_t seed)
-    : clock_(std::move(clock)), database_(databaseFile), random_(seed) {}
+    : clock_(std::move(clock)),
+      database_(databaseFile),
+      random_(seed),
+      firstPlayOfRun_(database_.Number("SELECT coalesce(max(id), 0) + 1 FROM plays").value_or(1)) {}
 
 void Services::BindTo(Rpc::ServiceBinder& binder) {
   AuthService::BindService(binder, this);
@@ -70,6 +73,7 @@ DeleteAccountRep Services::DeleteAccount(const DeleteAccountReq&, Context& conte
 
 EnterGameRep Services::EnterGame(const EnterGameReq& request, Context& context) {
   return ForPlayer(context, [&](const Call& call, Player& player) {
+    SettleUnclaimedPlay(call, player, firstPlayOfRun_);
     return Enter(call, player, request.config_hash());
   });
 }

@@ -71,6 +71,8 @@ class Services final : AuthService::AuthServiceBase,
   std::mutex mutex_;
   Database database_;
   Random random_;
+  // Those below were begun by games that have gone.
+  const std::int64_t firstPlayOfRun_;
 };
 
 }  // namespace Plovik::Backend

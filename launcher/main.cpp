@@ -2,6 +2,7 @@
 #include <QSocketNotifier>
 #include <QStandardPaths>
 #include <csignal>
+#include <cstdlib>
 #include <iostream>
 #include <optional>
 
@@ -10,12 +11,23 @@
 #include <sys/signalfd.h>
 
 #include "backend/local_backend.h"
+#include "base/private_files.h"
+#include "base/text.h"
 #include "launcher/game.h"
 #include "platform/engine/game_window.h"
 
 namespace {
 
 constexpr int kBadArguments = 2;
+
+// Without one the game would run offscreen, where no one sees it, unless that is asked for.
+bool HasDisplay() {
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+    const char* value = std::getenv(name);
+    if (value && *value) return true;
+  }
+  return false;
+}
 
 // Turns SIGINT and SIGTERM into a readable descriptor. Threads inherit that, so it comes first.
 int CatchStopSignals() {
@@ -43,6 +55,13 @@ int Play(char* program, PZ::GameOptions options, bool withLocalBackend) {
     options.dataDir =
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
   }
+  // A second game would race the first for its records and its back end's certificate.
+  PZ::MakePrivateFolder(options.dataDir);
+  const auto lock = PZ::FolderLock::TryTake(options.dataDir);
+  if (!lock) {
+    throw std::runtime_error("The game is already running with the data directory " +
+                             options.dataDir.string() + ".");
+  }
   std::optional<Plovik::Backend::LocalBackend> backend;
   if (withLocalBackend) {
     backend.emplace(Plovik::Backend::LocalBackend::Options{.dataDir = options.dataDir / "backend"});
@@ -63,7 +82,12 @@ int main(int argc, char** argv) {
   CLI::App command("Plovik, a sliding puzzle on a frozen lake.", "plovik");
   command.set_version_flag("--version", PLOVIK_VERSION);
   command.add_option("--data-dir", options.dataDir, "Where the game keeps its data")
-      ->type_name("DIR");
+      ->type_name("DIR")
+      ->check(CLI::Validator(
+          [](const std::string& name) {
+            return PZ::IsUtf8(name) ? "" : std::string("the folder's name is not UTF-8");
+          },
+          ""));
   command
       .add_option("--deployment", deploymentFile, "The back end to use, in place of the local one")
       ->type_name("FILE");
@@ -78,6 +102,11 @@ int main(int argc, char** argv) {
     return kBadArguments;
   }
 
+  if (!HasDisplay()) {
+    std::cerr << "plovik: There is no display: neither DISPLAY nor WAYLAND_DISPLAY is set. "
+                 "QT_QPA_PLATFORM=offscreen runs the game unseen.\n";
+    return EXIT_FAILURE;
+  }
   try {
     return Play(argv[0], std::move(options), deploymentFile.empty());
   } catch (const std::exception& fault) {

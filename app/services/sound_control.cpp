@@ -24,6 +24,11 @@ void Save(Value PZSoundPref::*field, Value value) {
 
 void PZSoundControl::Initialize(PZManager& manager) {
   clips_ = manager.config().sound;
+  ApplyStoredSettings();
+  PZPrefStore::onDeletedAll().Subscribe(this, &PZSoundControl::ApplyStoredSettings);
+}
+
+void PZSoundControl::ApplyStoredSettings() {
   const auto pref = PZPrefStore::GetObject<PZSoundPref>();
   bgm_.SetMuted(!pref.bgmOn);
   bgm_.SetVolume(pref.bgmVolume);

@@ -41,6 +41,9 @@ class PZSoundControl : public PZControl {
   EPZBGMSound lastPlayedBgmType = EPZBGMSound::Login;
 
  private:
+  // The channels' switches and volumes as stored.
+  void ApplyStoredSettings();
+
   AudioOutput output_;
   MusicSource bgm_{output_};
   EffectSource effects_{output_};

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include <fmt/core.h>
+#include <sqlite3.h>
 
 namespace Plovik::Backend {
 namespace {
@@ -75,18 +76,37 @@ CREATE TABLE plays (
 CREATE INDEX plays_of_player ON plays (player_id);
 )sql";
 
+std::runtime_error LeftAsItIs(const std::filesystem::path& path, const char* reason) {
+  return std::runtime_error(fmt::format(
+      "Cannot use the database {}: {}. It was left as it is; restore it, or move it away to start "
+      "anew.",
+      path.string(), reason));
+}
+
+// What it points to may be anyone's.
+const std::filesystem::path& NoLink(const std::filesystem::path& path) {
+  if (std::filesystem::is_symlink(path)) throw std::runtime_error("it is a symbolic link");
+  return path;
+}
+
 }  // namespace
 
 Database::Database(const std::filesystem::path& path) try
-    : file_(path.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyMilliseconds) {
+    : file_(NoLink(path).string(),
+            SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOFOLLOW,
+            kBusyMilliseconds) {
   using std::filesystem::perms;
   std::filesystem::permissions(path, perms::owner_read | perms::owner_write);
   Prepare();
+} catch (const SQLite::Exception& error) {
+  if (error.getErrorCode() == SQLITE_FULL) {
+    throw std::runtime_error(fmt::format(
+        "Cannot use the database {}: the disk is full. Free some space, and start again.",
+        path.string()));
+  }
+  throw LeftAsItIs(path, error.what());
 } catch (const std::exception& error) {
-  throw std::runtime_error(fmt::format(
-      "Cannot use the database {}: {}. It was left as it is; restore it, or move it away to start "
-      "anew.",
-      path.string(), error.what()));
+  throw LeftAsItIs(path, error.what());
 }
 
 void Database::Prepare() {

@@ -53,10 +53,16 @@ void Claim(const Call& call, const Player& player, PlayRecord& play,
 
 }  // namespace
 
-StartMainPlayRep StartPlay(const Call& call, const Player& player) {
+void SettleUnclaimedPlay(const Call& call, const Player& player, std::int64_t firstPlayOfRun) {
   std::optional<PlayRecord> play = PlayRecord::LoadLatest(call, player.id);
-  // A player who closed the game on the result screen still gets the coins of that play.
-  if (play && play->end && !play->claim) Claim(call, player, *play, nullptr);
+  if (play && play->id < firstPlayOfRun && play->end && !play->claim) {
+    Claim(call, player, *play, nullptr);
+  }
+}
+
+StartMainPlayRep StartPlay(const Call& call, const Player& player) {
+  SettleUnclaimedPlay(call, player);
+  std::optional<PlayRecord> play = PlayRecord::LoadLatest(call, player.id);
   if (!play || play->end) play = PlayRecord::Create(call, player.id, DealPlay(call, player));
 
   StartMainPlayRep reply = play->start;

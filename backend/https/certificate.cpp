@@ -8,6 +8,7 @@
 #include <openssl/x509v3.h>
 
 #include "backend/https/openssl.h"
+#include "base/private_files.h"
 
 namespace Plovik::Backend {
 namespace {
@@ -74,18 +75,17 @@ X509Certificate SelfSign(EVP_PKEY* key, std::chrono::days lifetime) {
 
 template <class Write>
 void Save(const fs::path& path, Write write) {
-  const std::string failure = "Cannot write " + path.string();
-  const File file(BIO_new_file(path.c_str(), "w"));
-  Check(file != nullptr, failure);
-  fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
-  Check(write(file.get()) == 1 && BIO_flush(file.get()) == 1, failure);
+  const File text(BIO_new(BIO_s_mem()));
+  Check(text != nullptr && write(text.get()) == 1, "Cannot write " + path.string());
+  char* bytes = nullptr;
+  const long size = BIO_get_mem_data(text.get(), &bytes);
+  PZ::WriteWholeFile(path, std::string_view(bytes, static_cast<std::size_t>(size)));
 }
 
 }  // namespace
 
 Certificate EnsureLocalhostCertificate(const fs::path& directory, std::chrono::days lifetime) {
-  fs::create_directories(directory);
-  fs::permissions(directory, fs::perms::owner_all);
+  PZ::MakePrivateFolder(directory);
   const Certificate files{directory / "certificate.pem", directory / "key.pem"};
   if (IsUsable(files)) return files;
   ERR_clear_error();

@@ -28,7 +28,10 @@ void RestoreHandlers() {
 
 void OnCrash(int signal) {
   RestoreHandlers();
-  const int file = open(reportPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, S_IRUSR | S_IWUSR);
+  // Made anew, as a link in its place might point to anyone's file.
+  unlink(reportPath.c_str());
+  const int file =
+      open(reportPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, S_IRUSR | S_IWUSR);
   if (file >= 0) {
     for (const std::string_view text : {"Plovik crashed: ", sigdescr_np(signal), "\n"}) {
       std::ignore = write(file, text.data(), text.size());

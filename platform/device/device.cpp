@@ -5,6 +5,7 @@
 #include <QUuid>
 #include <stdexcept>
 
+#include "base/private_files.h"
 #include "platform/device/sign_in/game_platform.h"
 #include "platform/device/sign_in/player_authentication.h"
 #include "platform/engine/log.h"
@@ -14,10 +15,17 @@ namespace {
 
 Device* current = nullptr;
 
+const std::filesystem::path& PrivateFolder(const std::filesystem::path& folder) {
+  MakePrivateFolder(folder);
+  return folder;
+}
+
 }  // namespace
 
 Device::Device(const std::filesystem::path& dataDir, Deployment deployment)
-    : dataDir_(dataDir), deployment_(std::move(deployment)), preferences_(dataDir / "preferences") {
+    : dataDir_(PrivateFolder(dataDir)),
+      deployment_(std::move(deployment)),
+      preferences_(dataDir / "preferences") {
   gamePlatform = std::make_unique<AbsentGamePlatform>();
   playerAuthentication = std::make_unique<LocalPlayerAuthentication>(dataDir / "identity");
   current = this;

@@ -4,6 +4,7 @@
 #include <QSaveFile>
 #include <stdexcept>
 
+#include "base/private_files.h"
 #include "platform/engine/log.h"
 
 namespace PZ {
@@ -14,13 +15,11 @@ QString Name(const std::filesystem::path& path) { return QFile::decodeName(path.
 }  // namespace
 
 Preferences::Preferences(std::filesystem::path folder) : folder_(std::move(folder)) {
-  std::error_code failure;
-  std::filesystem::create_directories(folder_, failure);
+  MakePrivateFolder(folder_);
   QSaveFile probe(Name(folder_ / "probe"));  // Never committed, and so never left behind.
-  if (failure || !probe.open(QFile::WriteOnly)) {
+  if (!probe.open(QFile::WriteOnly)) {
     throw std::runtime_error(
-        fmt::format("Cannot write to {}: {}", folder_.string(),
-                    failure ? failure.message() : probe.errorString().toStdString()));
+        fmt::format("Cannot write to {}: {}", folder_.string(), probe.errorString().toStdString()));
   }
 }
 
@@ -31,11 +30,11 @@ std::optional<std::string> Preferences::Get(std::string_view key) const {
 }
 
 void Preferences::Set(std::string_view key, std::string_view text) {
-  QSaveFile file(Name(folder_ / key));
-  const bool stored =
-      file.open(QFile::WriteOnly) && file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) &&
-      file.write(text.data(), std::ssize(text)) == std::ssize(text) && file.commit();
-  if (!stored) Log::Error("Cannot store {}: {}", key, file.errorString().toStdString());
+  try {
+    WriteWholeFile(folder_ / key, text);
+  } catch (const FileError& failure) {
+    Log::Error("{}", failure.what());
+  }
 }
 
 bool Preferences::Has(std::string_view key) const { return QFile::exists(folder_ / key); }

@@ -7,8 +7,9 @@
 
 namespace PZ {
 
-// Texts by key, a file for each, which only their owner can read. A text is replaced whole or not
-// at all, whenever the process ends. Keys are the game's own, and are file names as they stand.
+// Texts by key, a file for each, in a folder that only its owner can read. A text is replaced whole
+// or not at all, whenever the process ends, and never through a link. Keys are the game's own, and
+// are file names as they stand.
 class Preferences {
  public:
   // Throws when the folder cannot be made or written.

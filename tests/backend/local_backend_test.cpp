@@ -112,5 +112,34 @@ TEST_F(Server, ADamagedDatabaseIsReportedAndLeftAsItIs) {
   }
 }
 
+// What a link points to may be anyone's, and two servers would race each other for the certificate.
+TEST_F(Server, NoFileIsWrittenThroughALinkAndADataDirectoryServesOneAtATime) {
+  namespace fs = std::filesystem;
+  EXPECT_THAT([&] { LocalBackend({.dataDir = dataDir}); },
+              testing::ThrowsMessage<std::exception>(testing::HasSubstr("already running")));
+  backend.reset();
+
+  const fs::path theirs = dataDir / "theirs";
+  std::ofstream(theirs) << "theirs";
+  for (const char* file : {"deployment.json", "tls/key.pem", "tls/certificate.pem"}) {
+    fs::remove(dataDir / file);
+    fs::create_symlink(theirs, dataDir / file);
+  }
+  backend.emplace(LocalBackend::Options{.dataDir = dataDir});
+  TestClient(*backend).Join("player");
+  for (const char* file : {"deployment.json", "tls/key.pem", "tls/certificate.pem"}) {
+    EXPECT_FALSE(fs::is_symlink(dataDir / file)) << file;
+  }
+  EXPECT_EQ(ReadFile(theirs), "theirs");
+  backend.reset();
+
+  fs::rename(dataDir / "plovik.db", theirs);
+  const std::string database = ReadFile(theirs);
+  fs::create_symlink(theirs, dataDir / "plovik.db");
+  EXPECT_THAT([&] { LocalBackend({.dataDir = dataDir}); },
+              testing::ThrowsMessage<std::exception>(testing::HasSubstr("symbolic link")));
+  EXPECT_TRUE(ReadFile(theirs) == database);
+}
+
 }  // namespace
 }  // namespace Plovik::Backend

@@ -97,6 +97,24 @@ TEST_F(Play, TheClaimPaysTheReportedCoinsWithinTheStagesLimit) {
   }
 }
 
+// The game, and the back end inside it, were closed on the result screen and started again. While
+// the back end runs, the result screen may still be up.
+TEST_F(Play, CoinsLeftUnclaimedByAGameThatHasGoneArePaidOnceOnEnteringAgain) {
+  const int before = client.Amount(kCoin);
+  const StartMainPlayRep play = client.Start();
+  const int roulette = client.End(play).roulette_id();
+  EXPECT_EQ(client.Amount(kCoin), before);
+
+  backend.emplace(LocalBackend::Options{
+      .dataDir = dataDir, .clock = [this] { return std::chrono::system_clock::from_time_t(now); }});
+  TestClient again(*backend);
+  ASSERT_EQ(again.SignIn("player"), RESULT_TYPES_SUCCEEDED);
+  EXPECT_EQ(AmountOf(again.Enter().items(), kCoin), before + 10);
+  EXPECT_EQ(AmountOf(again.Claim(play, roulette, 2).items_changed(), kCoin), before + 10);
+  again.Start();
+  EXPECT_EQ(again.Amount(kCoin), before + 10);
+}
+
 TEST_F(Play, CoinsLeftUnclaimedArePaidOnceAtTheNextStart) {
   const int before = client.Amount(kCoin);
   const StartMainPlayRep play = client.Start();

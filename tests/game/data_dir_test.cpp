@@ -1,3 +1,4 @@
+#include <array>
 #include <csignal>
 #include <cstdio>
 #include <fstream>
@@ -28,14 +29,37 @@ void WriteFile(const fs::path& file, std::string_view text) {
   std::ofstream(file, std::ios::binary) << text;
 }
 
+// The environment in which the game runs unseen and unheard.
+constexpr std::string_view kUnseen =
+    "QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software SDL_AUDIODRIVER=dummy";
+constexpr std::string_view kGame = "'" PLOVIK_BINARY_DIR "/bin/plovik'";
+
+struct Ended {
+  int status = -1;  // Also for a death by a signal.
+  std::string output;
+};
+
+// Runs a shell's command to its end, with its standard error in its output.
+Ended RunToEnd(const std::string& command) {
+  std::FILE* const run = popen((command + " 2>&1").c_str(), "r");
+  if (!run) throw std::runtime_error("Cannot run " + command);
+  Ended ended;
+  std::array<char, 4096> buffer{};
+  for (std::size_t read = 0; (read = std::fread(buffer.data(), 1, buffer.size(), run)) > 0;) {
+    ended.output.append(buffer.data(), read);
+  }
+  const int status = pclose(run);
+  if (WIFEXITED(status)) ended.status = WEXITSTATUS(status);
+  return ended;
+}
+
 // A run of the game program on a data directory, unseen and unheard, with its own back end.
 class GameProcess {
  public:
   explicit GameProcess(const fs::path& dataDir)
       : output_(dataDir.parent_path() / "program.log"),
-        run_(popen(("echo $$; QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software "
-                    "SDL_AUDIODRIVER=dummy exec '" PLOVIK_BINARY_DIR "/bin/plovik' --data-dir '" +
-                    dataDir.string() + "' >'" + output_.string() + "' 2>&1")
+        run_(popen(fmt::format("echo $$; {} exec {} --data-dir '{}' >'{}' 2>&1", kUnseen, kGame,
+                               dataDir.string(), output_.string())
                        .c_str(),
                    "r")) {
     if (!run_ || std::fscanf(run_, "%d", &id_) != 1)
@@ -195,6 +219,86 @@ TEST_F(DataDir, TheGameStartsAgainWithAllThatWasAnsweredWhateverOneFileHolds) {
     }
     // The records that a row damaged have their defaults again in the rows after it.
     WriteFile(dataDir / file, sound);
+  }
+}
+
+// A second game would race the first for its records and its back end's certificate.
+TEST_F(DataDir, OneGameRunsOnADataDirectoryThatIsThePlayersAlone) {
+  const fs::path alone = dataDir.parent_path() / "alone";
+  GameProcess first(alone);
+  for (int tries = 0; !fs::exists(alone / "backend/deployment.json"); ++tries) {
+    ASSERT_LT(tries, 6000) << first.Output();
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  const Ended second =
+      RunToEnd(fmt::format("{} timeout 60 {} --data-dir '{}'", kUnseen, kGame, alone.string()));
+  EXPECT_EQ(second.status, EXIT_FAILURE);
+  EXPECT_THAT(second.output, testing::HasSubstr("The game is already running with the data "
+                                                "directory " +
+                                                alone.string()));
+  EXPECT_EQ(first.End(SIGTERM), EXIT_SUCCESS) << first.Output();
+
+  EXPECT_EQ(fs::status(alone).permissions(), fs::perms::owner_all);
+  for (const auto& entry : fs::recursive_directory_iterator(alone)) {
+    const fs::perms permissions = entry.symlink_status().permissions();
+    if (entry.is_directory()) {
+      EXPECT_EQ(permissions, fs::perms::owner_all) << entry.path();
+    } else {
+      EXPECT_EQ(permissions & (fs::perms::group_all | fs::perms::others_all), fs::perms::none)
+          << entry.path();
+    }
+  }
+}
+
+TEST_F(DataDir, AGameThatCannotStartSaysWhyInOneLine) {
+  const std::string other = (dataDir.parent_path() / "other").string();
+  const struct {
+    std::string command;
+    int status;
+    const char* line;
+  } cases[] = {
+      {fmt::format(
+           "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 60 {} --data-dir '{}'",
+           kGame, other),
+       EXIT_FAILURE,
+       "plovik: There is no display: neither DISPLAY nor WAYLAND_DISPLAY is set. "
+       "QT_QPA_PLATFORM=offscreen runs the game unseen.\n"},
+      {fmt::format("{} timeout 60 {} --data-dir '{}/caf\xe9'", kUnseen, kGame, other), 2,
+       "plovik: --data-dir: the folder's name is not UTF-8\n"},
+      {fmt::format("'{}/bin/plovik-backend' --data-dir '{}/caf\xe9'", PLOVIK_BINARY_DIR, other), 2,
+       "plovik-backend: --data-dir: the folder's name is not UTF-8\n"},
+  };
+  for (const auto& [command, status, line] : cases) {
+    const Ended ended = RunToEnd(command);
+    EXPECT_EQ(ended.status, status) << command;
+    EXPECT_EQ(ended.output, line) << command;
+  }
+  EXPECT_FALSE(fs::exists(other));
+}
+
+// On a disk of its own, in a mount namespace of the test's, which ends with the command.
+TEST_F(DataDir, AFullDiskAtTheStartIsSaidToBeFull) {
+  if (RunToEnd("unshare -rm true").status != EXIT_SUCCESS) {
+    GTEST_SKIP() << "This system lets no one make a mount namespace.";
+  }
+  game.EnterLobby();
+  Leave();
+  const fs::path disk = dataDir.parent_path() / "disk";
+  fs::create_directory(disk);
+  const struct {
+    const char* data;
+    const char* file;
+  } cases[] = {
+      {"", "backend/plovik.db"},
+      {"cp -a data disk/data &&", "backend/deployment.json"},
+  };
+  for (const auto& [data, file] : cases) {
+    const Ended ended = RunToEnd(fmt::format(
+        "cd '{}' && unshare -rm sh -c \"mount -t tmpfs -o size=8m tmpfs disk && {} "
+        "(head -c 9M /dev/zero >disk/fill 2>/dev/null; {} timeout 60 {} --data-dir disk/data)\"",
+        dataDir.parent_path().string(), data, kUnseen, kGame));
+    EXPECT_EQ(ended.status, EXIT_FAILURE) << ended.output;
+    EXPECT_THAT(ended.output, testing::HasSubstr(fmt::format("{}: the disk is full", file)));
   }
 }
 

@@ -6,10 +6,12 @@
 #include <fstream>
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/device/crash_reporter.h"
+#include "tests/support/captured_log.h"
 
 namespace PZ {
 namespace {
@@ -70,7 +72,40 @@ TEST_F(DeviceTest, AStoredTextSurvivesAKillWhole) {
   }
 }
 
+// Writes of more than a few bytes fail while it lasts, as they would on a full disk.
+class FileSizeLimit {
+ public:
+  FileSizeLimit() {
+    getrlimit(RLIMIT_FSIZE, &before_);
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{.rlim_cur = 4, .rlim_max = before_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &before_);
+    std::signal(SIGXFSZ, SIG_DFL);
+  }
+
+ private:
+  rlimit before_{};
+};
+
+TEST_F(DeviceTest, AStoredTextThatCannotBeWrittenStaysAsItWasAndIsLogged) {
+  CapturedLog log;
+  log.Allow("Cannot write");
+  Preferences preferences(folder);
+  preferences.Set("record", R"({"bgmOn": false})");
+  {
+    const FileSizeLimit full;
+    preferences.Set("record", R"({"bgmOn": true})");
+  }
+  EXPECT_EQ(preferences.Get("record"), R"({"bgmOn": false})");
+  EXPECT_EQ(log.Count("record: File too large"), 1);
+}
+
 TEST_F(DeviceTest, ACrashLeavesAStackTrace) {
+  const std::filesystem::path theirs = Write("theirs", "theirs");
+  std::filesystem::create_symlink(theirs, folder / "crash.txt");
   EXPECT_DEATH(
       {
         const CrashReporter reporter({}, folder);
@@ -81,6 +116,9 @@ TEST_F(DeviceTest, ACrashLeavesAStackTrace) {
   ASSERT_TRUE(report.open(QFile::ReadOnly));
   EXPECT_THAT(report.readAll().toStdString(),
               testing::AllOf(HasSubstr("Aborted"), HasSubstr("platform_tests")));
+  QFile untouched(theirs);
+  ASSERT_TRUE(untouched.open(QFile::ReadOnly));
+  EXPECT_EQ(untouched.readAll().toStdString(), "theirs");
 }
 
 }  // namespace

@@ -93,6 +93,12 @@ void PZPrefStore::DeleteAll() {
   DeleteObject<PZAdsPref>();
   DeleteObject<PZSkinPref>();
   DeleteObject<PZStagePlayPref>();
+  onDeletedAll().Raise();
+}
+
+Event<>& PZPrefStore::onDeletedAll() {
+  static Event<> deletedAll;
+  return deletedAll;
 }
 
 bool PZPrefStore::Has(std::string_view id) { return Store().Has(id); }

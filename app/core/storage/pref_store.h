@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "app/core/storage/prefs.h"
+#include "platform/engine/event.h"
 
 namespace plovik {
 class ConfigDto;
@@ -49,6 +50,8 @@ class PZPrefStore {
   }
   // Every record but the account's.
   static void DeleteAll();
+  // Raised after DeleteAll, for whoever acts on a record's values between its reads.
+  static Event<>& onDeletedAll();
 
  private:
   static bool Has(std::string_view id);

@@ -61,6 +61,25 @@ TEST_F(Sound, ChannelsMutedInAnEarlierRunPlaySilently) {
   EXPECT_FALSE(sound.isBgmOn());
 }
 
+// As after an account's deletion, with the game going on.
+TEST_F(Sound, ChannelsFollowTheStoredSettingsWhenTheRecordsAreDeleted) {
+  game.StartUp();
+  PZSoundControl& sound = PZManager::sound();
+  sound.SetBgm(false, true);
+  sound.SetEffect(false, true);
+  sound.SetEffectVolume(0.5F);
+  sound.PlayBgm(EPZBGMSound::Lobby);
+  EXPECT_FALSE(IsHeard());
+
+  PZPrefStore::DeleteAll();
+  EXPECT_TRUE(sound.isBgmOn() && sound.isEffectOn());
+  for (const auto channel : {EPZSound::Bgm, EPZSound::Effect}) {
+    EXPECT_FALSE(sound.audioSource(channel).muted()) << EnumName(channel);
+    EXPECT_EQ(sound.audioSource(channel).volume(), 1.0F) << EnumName(channel);
+  }
+  EXPECT_TRUE(IsHeard());
+}
+
 TEST_F(Sound, EveryClipOfTheGameCanBePlayed) {
   for (const auto effect : EnumMembers<EPZEffectSound>()) {
     PZManager::sound().PlayEffect(effect);

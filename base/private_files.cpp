@@ -1,0 +1,100 @@
+#include "base/private_files.h"
+
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace PZ {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr mode_t kOwnerOnly = S_IRWXU;
+constexpr mode_t kOwnerReadWrite = S_IRUSR | S_IWUSR;
+
+[[noreturn]] void Fail(const std::string& doing, const fs::path& path, int error) {
+  throw FileError(doing + " " + path.string() + ": " + DescribeFileError(error), error);
+}
+
+// Writes all of the text, as a write may take only a part of it.
+bool WriteAll(int descriptor, std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t written = write(descriptor, text.data(), text.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written == 0) errno = EIO;
+    if (written <= 0) return false;
+    text.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+}  // namespace
+
+FileError::FileError(const std::string& what, int error)
+    : std::runtime_error(what), error_(error) {}
+
+std::string DescribeFileError(int error) {
+  if (error == ENOSPC || error == EDQUOT) return "the disk is full";
+  return std::strerror(error);
+}
+
+void MakePrivateFolder(const fs::path& folder) {
+  fs::path made;
+  for (const fs::path& part : folder) {
+    made /= part;
+    if (mkdir(made.c_str(), kOwnerOnly) != 0 && errno != EEXIST)
+      Fail("Cannot write to", made, errno);
+  }
+  struct stat status {};
+  if (lstat(folder.c_str(), &status) != 0) Fail("Cannot write to", folder, errno);
+  if (S_ISLNK(status.st_mode)) {
+    throw FileError(folder.string() + " is a symbolic link, through which nothing is written.",
+                    ELOOP);
+  }
+  if (!S_ISDIR(status.st_mode)) Fail("Cannot write to", folder, ENOTDIR);
+  if ((status.st_mode & ALLPERMS) != kOwnerOnly && chmod(folder.c_str(), kOwnerOnly) != 0) {
+    Fail("Cannot keep private", folder, errno);
+  }
+}
+
+void WriteWholeFile(const fs::path& file, std::string_view text) {
+  const fs::path draft = fs::path(file) += ".new";
+  const int descriptor =
+      open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, kOwnerReadWrite);
+  if (descriptor < 0) Fail("Cannot write", file, errno);
+  int error = 0;
+  // A draft left by a process that was killed may have been made with other permissions.
+  if (fchmod(descriptor, kOwnerReadWrite) != 0 || !WriteAll(descriptor, text) ||
+      fsync(descriptor) != 0) {
+    error = errno;
+  }
+  if (close(descriptor) != 0 && error == 0) error = errno;
+  if (error == 0 && rename(draft.c_str(), file.c_str()) != 0) error = errno;
+  if (error == 0) return;
+  unlink(draft.c_str());
+  Fail("Cannot write", file, error);
+}
+
+std::optional<FolderLock> FolderLock::TryTake(const fs::path& folder) {
+  const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) Fail("Cannot open", folder, errno);
+  if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) return FolderLock(descriptor);
+  const int error = errno;
+  close(descriptor);
+  if (error == EWOULDBLOCK) return std::nullopt;
+  Fail("Cannot lock", folder, error);
+}
+
+FolderLock::FolderLock(FolderLock&& other) noexcept
+    : descriptor_(std::exchange(other.descriptor_, -1)) {}
+
+FolderLock::~FolderLock() {
+  if (descriptor_ >= 0) close(descriptor_);
+}
+
+}  // namespace PZ

@@ -1,6 +1,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 
 #include <CLI/CLI.hpp>
@@ -47,6 +48,8 @@ int main(int argc, char** argv) {
 
   try {
     app.parse(argc, argv);
+    // The operator may keep the data directory behind a link; within it, no link is followed.
+    options.dataDir = std::filesystem::weakly_canonical(options.dataDir);
     Serve(options);
   } catch (const CLI::Success& answered) {
     return app.exit(answered);

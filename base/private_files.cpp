@@ -57,7 +57,13 @@ void MakePrivateFolder(const fs::path& folder) {
                     ELOOP);
   }
   if (!S_ISDIR(status.st_mode)) Fail("Cannot write to", folder, ENOTDIR);
-  if ((status.st_mode & ALLPERMS) != kOwnerOnly && chmod(folder.c_str(), kOwnerOnly) != 0) {
+  if ((status.st_mode & ALLPERMS) == kOwnerOnly) return;
+  // A folder that others share, such as /tmp, is not ours to close to them.
+  if ((status.st_mode & S_ISVTX) != 0 || status.st_uid != geteuid()) {
+    throw FileError(folder.string() + " is shared with others; the game needs a folder of its own.",
+                    EPERM);
+  }
+  if (chmod(folder.c_str(), kOwnerOnly) != 0) {
     Fail("Cannot keep private", folder, errno);
   }
 }

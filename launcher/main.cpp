@@ -3,6 +3,7 @@
 #include <QStandardPaths>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 
@@ -55,6 +56,9 @@ int Play(char* program, PZ::GameOptions options, bool withLocalBackend) {
     options.dataDir =
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
   }
+  // The player may keep the data directory behind a link of their own; within it, no link is
+  // followed. Resolved, it is also one folder to lock, however it was named.
+  options.dataDir = std::filesystem::weakly_canonical(options.dataDir);
   // A second game would race the first for its records and its back end's certificate.
   PZ::MakePrivateFolder(options.dataDir);
   const auto lock = PZ::FolderLock::TryTake(options.dataDir);

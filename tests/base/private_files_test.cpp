@@ -72,6 +72,11 @@ TEST_F(PrivateFiles, FoldersAreTheOwnersAloneAndNoneIsALink) {
   EXPECT_THROW(MakePrivateFolder(folder / "link"), FileError);
   EXPECT_EQ(fs::status(folder / "shared").permissions(),
             perms::owner_all | perms::others_read | perms::others_exec);
+
+  const perms sharedByAll = perms::all | perms::sticky_bit;  // As /tmp is.
+  fs::permissions(folder / "shared", sharedByAll);
+  EXPECT_THROW(MakePrivateFolder(folder / "shared"), FileError);
+  EXPECT_EQ(fs::status(folder / "shared").permissions(), sharedByAll);
 }
 
 TEST_F(PrivateFiles, AFolderIsTakenByOneAtATime) {

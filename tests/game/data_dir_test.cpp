@@ -225,7 +225,10 @@ TEST_F(DataDir, TheGameStartsAgainWithAllThatWasAnsweredWhateverOneFileHolds) {
 // A second game would race the first for its records and its back end's certificate.
 TEST_F(DataDir, OneGameRunsOnADataDirectoryThatIsThePlayersAlone) {
   const fs::path alone = dataDir.parent_path() / "alone";
-  GameProcess first(alone);
+  const fs::path linked = dataDir.parent_path() / "linked";  // The player's own way to it.
+  fs::create_directory(alone);
+  fs::create_directory_symlink(alone, linked);
+  GameProcess first(linked);
   for (int tries = 0; !fs::exists(alone / "backend/deployment.json"); ++tries) {
     ASSERT_LT(tries, 6000) << first.Output();
     std::this_thread::sleep_for(std::chrono::milliseconds(10));

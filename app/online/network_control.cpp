@@ -106,8 +106,9 @@ void PZNetworkControl::OpenBlockedUserPopup() {
                            [](PZUIPopup&) { OpenBlockedUserPopup(); }});
 }
 
-void PZNetworkControl::OpenRetryPopup(Action retryAction) {
-  PZUIPopup* const popup = PZManager::popup().Open(EPZPopupType::NetworkRetry);
+void PZNetworkControl::OpenRetryPopup(Action retryAction, std::string header, std::string body) {
+  PZUIPopup* const popup =
+      PZManager::popup().Open(EPZPopupType::NetworkRetry, {std::move(header), std::move(body)});
   if (popup && retryAction) popup->SetCloseAction([retryAction](PZUIPopup&) { retryAction(); });
 }
 

@@ -90,7 +90,8 @@ class PZNetworkControl : public PZControl {
   static void OpenErrorPopup(const std::string& message);
   // It opens again whenever it is closed.
   static void OpenBlockedUserPopup();
-  static void OpenRetryPopup(Action retryAction);
+  // A blank header or body keeps the popup's own, which blame the network.
+  static void OpenRetryPopup(Action retryAction, std::string header = {}, std::string body = {});
 
  protected:
   void OnUpdate() override;

@@ -1,5 +1,6 @@
 #include "play/scenes/login_scene.h"
 
+#include "app/core/content/localization_control.h"
 #include "app/core/manager.h"
 #include "app/core/popup_control.h"
 #include "app/core/scene_control.h"
@@ -91,17 +92,30 @@ Routine PZLoginScene::DoFollowSignIn() {
   const PZAccountControl& account = PZManager::account();
   while (account.loginResult == Plovik::RESULT_TYPES_NO_RESULT) co_await Seconds(kPollSeconds);
 
-  if (account.loginResult == Plovik::RESULT_TYPES_BANNED) {
-    OpenBlockedUserPopup();
-  } else if (account.loginResult == Plovik::RESULT_TYPES_REQUIRES_TERMS_AGREEMENT) {
-    PZPrefStore::DeleteAll();
-    AskForTermsAgreement();
-  } else if (account.loginResult == Plovik::RESULT_TYPES_SUCCEEDED) {
+  if (account.loginResult == Plovik::RESULT_TYPES_SUCCEEDED) {
     PZManager::adjust().SendEvent(PZAdjustControl::Event::TapToConnect);
     Connect();
   } else {
+    FollowRefusal(account.loginResult);
+  }
+}
+
+void PZLoginScene::FollowRefusal(Plovik::ResultTypes verdict) {
+  const auto startOver = [] { PZManager::scene().Load(EPZSceneType::Login); };
+  const PZLocalizationControl& l10n = PZManager::l10n();
+  if (verdict == Plovik::RESULT_TYPES_BANNED) {
+    OpenBlockedUserPopup();
+  } else if (verdict == Plovik::RESULT_TYPES_REQUIRES_TERMS_AGREEMENT) {
+    PZPrefStore::DeleteAll();
+    AskForTermsAgreement();
+  } else if (verdict == Plovik::RESULT_TYPES_INTERNAL_CLIENT_ERROR) {
+    // The device could not finish its part, or could not read the back end's answer.
+    PZNetworkControl::OpenRetryPopup(startOver, l10n.Localize("SignInFailedPopupTitle"),
+                                     l10n.Localize("SignInFailedPopupContent"));
+  } else {
     // A verdict that the game cannot follow; a new sign-in may bring another.
-    PZNetworkControl::OpenRetryPopup([] { PZManager::scene().Load(EPZSceneType::Login); });
+    PZNetworkControl::OpenRetryPopup(startOver, l10n.Localize("SignInRefusedPopupTitle"),
+                                     l10n.Localize("SignInRefusedPopupContent"));
   }
 }
 
@@ -109,8 +123,13 @@ void PZLoginScene::AskForTermsAgreement() {
   auto* const popup =
       PZManager::popup().Open<PZUITermsAgreementPopup>(EPZPopupType::TermsAgreement);
   if (!popup) return;
+  // The popup has closed by the time the answer comes, so every answer must lead somewhere.
   const auto onReply = WhileAlive(this, [this](const auto& reply) {
-    if (reply.result() == Plovik::RESULT_TYPES_SUCCEEDED) Connect();
+    if (reply.result() == Plovik::RESULT_TYPES_SUCCEEDED) {
+      Connect();
+    } else {
+      FollowRefusal(PZManager::account().loginResult);
+    }
   });
   popup->SetAgreeAction([onReply] {
     PZManager::account().SignInWithQorvAuthentication(/*isAgreedToTerms=*/true, onReply);

@@ -1,5 +1,8 @@
+#include <atomic>
+
 #include <gmock/gmock.h>
 
+#include "app/core/content/localization_control.h"
 #include "app/core/manager.h"
 #include "app/core/storage/pref_store.h"
 #include "app/game/currency_control.h"
@@ -216,6 +219,57 @@ TEST(Login, AnAnswerThatNoSecondTryCanMendOffersToStartOver) {
     const PZUIPopup* const popup = game.StepUntilPopup(EPZPopupType::NetworkRetry);
     EXPECT_FALSE(PZManager::network().HasAnyWaitingRequest());
     spoil(game, false);
+    game.Click(popup->closeButtons[0]);
+    game.ContinueToLobby();
+  }
+}
+
+// A verdict other than success leads on, also when it answers the agreement to the terms, whose
+// popup has closed by then. The retry popup says what failed, and starts over.
+TEST(Login, ASignInThatIsRefusedSaysSoAndOffersToStartOver) {
+  constexpr std::string_view kRefused = "SignInRefusedPopupContent";
+  constexpr std::string_view kFailed = "SignInFailedPopupContent";
+  const struct {
+    const char* name;
+    std::vector<ResultTypes> verdicts;  // Of the sign-ins in turn; then they succeed.
+    EPZPopupType popup;
+    std::string_view textKey;
+  } cases[] = {
+      {"denied", {RESULT_TYPES_DENIED}, EPZPopupType::NetworkRetry, kRefused},
+      {"expired", {RESULT_TYPES_EXPIRED}, EPZPopupType::NetworkRetry, kRefused},
+      {"unauthorized", {RESULT_TYPES_UNAUTHORIZED}, EPZPopupType::NetworkRetry, kRefused},
+      {"no verdict", {RESULT_TYPES_NO_RESULT}, EPZPopupType::NetworkRetry, kFailed},
+      {"denied after the terms",
+       {RESULT_TYPES_REQUIRES_TERMS_AGREEMENT, RESULT_TYPES_DENIED},
+       EPZPopupType::NetworkRetry,
+       kRefused},
+      {"the terms again",
+       {RESULT_TYPES_REQUIRES_TERMS_AGREEMENT, RESULT_TYPES_REQUIRES_TERMS_AGREEMENT},
+       EPZPopupType::TermsAgreement,
+       ""},
+      {"banned after the terms",
+       {RESULT_TYPES_REQUIRES_TERMS_AGREEMENT, RESULT_TYPES_BANNED},
+       EPZPopupType::BlockedUser,
+       ""},
+  };
+  for (const auto& [name, verdicts, popupType, textKey] : cases) {
+    SCOPED_TRACE(name);
+    OnlineGame game;
+    ScriptedServers servers(game);
+    std::atomic<std::size_t> signIns = 0;
+    servers.onSignIn = [&verdicts = verdicts, &signIns](auto& reply) {
+      if (const std::size_t turn = signIns++; turn < verdicts.size()) {
+        reply.set_result(verdicts[turn]);
+      }
+    };
+    game.Start();
+    if (verdicts.front() == RESULT_TYPES_REQUIRES_TERMS_AGREEMENT) game.AgreeToTerms();
+    game.StepUntil([&] { return signIns == verdicts.size(); }, "the sign-ins");
+    PZUIPopup* const popup = game.StepUntilPopup(popupType);
+    if (popupType != EPZPopupType::NetworkRetry) continue;
+
+    EXPECT_TRUE(game.Shows(PZManager::l10n().Localize(textKey)));
+    EXPECT_FALSE(game.Shows(PZManager::l10n().Localize("NetworkRetryPopupContent")));
     game.Click(popup->closeButtons[0]);
     game.ContinueToLobby();
   }

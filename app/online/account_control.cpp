@@ -76,6 +76,10 @@ Routine PZAccountControl::SignInWithGoogleAsync(std::string idToken) {
   co_await Authentication().SignInWithIdToken(std::move(idToken));
 }
 
+void PZAccountControl::OnSignInFailed() {
+  loginResult = Plovik::RESULT_TYPES_INTERNAL_CLIENT_ERROR;
+}
+
 void PZAccountControl::SignInWithQorvAuthentication(
     bool isAgreedToTerms, ReplyCallback<Plovik::SignInWithQorvAuthenticationRep> callback) {
   PZManager::network().authService()->SignInWithQorvAuthentication(

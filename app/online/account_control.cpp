@@ -116,6 +116,7 @@ void PZAccountControl::DeleteAccount() {
   PZManager::network().authService()->DeleteAccount([](const auto& reply) {
     if (reply.result() != Plovik::RESULT_TYPES_SUCCEEDED) return;
     SetForceSignInAnonymously(false);
+    PZManager::network().ForgetSignIn();
     PZPrefStore::DeleteAll();
     Authentication().SignOut(/*clearCredentials=*/true);
     PZManager::scene().Load(EPZSceneType::Login);

@@ -196,6 +196,7 @@ TEST_F(ChannelTest, RetriesOnlyWhatThePolicyAllows) {
     std::vector<Fault> faults;
     StatusCode code;
     size_t attempts;
+    int renewals = 0;
   } kCases[] = {
       {"recovers", {busy, With({503})}, OK, 3},
       {"gives up", {busy, busy, busy}, Unavailable, 3},
@@ -211,20 +212,39 @@ TEST_F(ChannelTest, RetriesOnlyWhatThePolicyAllows) {
       {"no reply", {With(MakeResponse({}))}, Internal, 1},
       {"two replies", {With(MakeResponse({}, reply + reply))}, Internal, 1},
       {"no valid reply", {With(MakeResponse({}, MessageFrame("\x08")))}, Internal, 1},
+      // Refused credentials are renewed once, whatever the policy.
+      {"refused credentials", {With(MakeResponse({Unauthenticated}))}, OK, 2, 1},
+      {"refused renewed credentials",
+       {With(MakeResponse({Unauthenticated})), With(MakeResponse({Unauthenticated}))},
+       Unauthenticated,
+       2,
+       1},
+      {"refused after a reply", {With(MakeResponse({Unauthenticated}, reply))}, Unauthenticated, 1},
+      {"busy after a renewal",
+       {With(MakeResponse({Unauthenticated})), busy, busy},
+       Unavailable,
+       3,
+       1},
   };
   // Every attempt asks for its own credentials.
   std::atomic<int> asked = 0;
-  options.credentials = [&asked](const CallCredentialsContext&, Metadata& headers) {
+  std::atomic<int> renewals = 0;
+  options.credentials = [&](const CallCredentialsContext& context, Metadata& headers) {
+    if (context.refusedAttemptStart) {
+      EXPECT_LT(*context.refusedAttemptStart, Clock::now());
+      ++renewals;
+    }
     headers.Add("authorization", "Bearer " + std::to_string(++asked));
   };
-  for (const auto& [name, faults, code, attempts] : kCases) {
+  for (const auto& [name, faults, code, attempts, renewed] : kCases) {
     Inject(faults);
-    asked = 0;
+    asked = renewals = 0;
     EXPECT_EQ(CodeOfCall(), code) << name;
     ASSERT_THAT(Requests(), SizeIs(attempts)) << name;
     EXPECT_EQ(Requests().back().headers.Get("grpc-previous-rpc-attempts").value_or("0"),
               std::to_string(attempts - 1));
     EXPECT_EQ(Requests().back().headers.Get("authorization"), "Bearer " + std::to_string(attempts));
+    EXPECT_EQ(renewals, renewed) << name;
   }
 }
 

@@ -67,17 +67,29 @@ Routine PZLoginScene::DoPrepareToConnect() {
   }
 }
 
+// A host that fails for good is fetched from all the same, but the player is told: the retry popup
+// stands in for the busy indicator until it is closed, or until the files come.
 Routine PZLoginScene::DoFetchConfiguration() {
   PZCdnConfigControl& cdn = PZManager::cdnConfig();
+  const auto failingSince = std::make_shared<std::chrono::system_clock::time_point>(Time::UtcNow());
+  QPointer<PZUIPopup> retryPopup;
   do {
     cdn.TryCurlCDNConfig();
-    PZManager::throbber().Switch(true);
     const auto start = Time::UtcNow();
     do {
+      PZManager::throbber().Switch(!retryPopup);
       co_await Seconds(kPollSeconds);
+      if (!cdn.Success() && !retryPopup && Time::UtcNow() - *failingSince > kFetchPatience) {
+        retryPopup = PZManager::popup().Open(EPZPopupType::NetworkRetry);
+        if (retryPopup) {
+          retryPopup->SetCloseAction(
+              [failingSince](PZUIPopup&) { *failingSince = Time::UtcNow(); });
+        }
+      }
     } while (!cdn.GotResponse() && Time::UtcNow() - start <= kFetchPatience);
     PZManager::throbber().Switch(false);
   } while (!cdn.Success());
+  if (retryPopup) retryPopup->Close();
 }
 
 void PZLoginScene::ShowEnvironment() {

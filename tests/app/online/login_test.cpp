@@ -1,4 +1,5 @@
 #include <atomic>
+#include <fstream>
 
 #include <gmock/gmock.h>
 
@@ -10,6 +11,7 @@
 #include "app/online/account_control.h"
 #include "app/online/cdn_config_control.h"
 #include "app/online/network_control.h"
+#include "platform/engine/clock.h"
 #include "platform/engine/input.h"
 #include "play/ui/popups/link_popups.h"
 #include "play/ui/popups/terms_agreement_popup.h"
@@ -165,6 +167,60 @@ TEST(Login, WaitsForAHostThatIsDownAndThenSilent) {
   game.StartBackend();
   game.ContinueToLobby();
   EXPECT_GE(game.RequestCount("config.json"), 2);
+}
+
+// Whatever the host's fault, the files are fetched again at each poll and no faster, and after ten
+// seconds the player is told. The popup gives way to the files when they come.
+TEST(Login, AHostThatFailsForGoodIsToldAfterTenSeconds) {
+  const std::pair<const char*, void (*)(OnlineGame&)> cases[] = {
+      {"a trusted certificate that is missing",
+       [](OnlineGame& game) {
+         game.options.deployment.caFile = game.options.dataDir / "none.pem";
+       }},
+      {"a trusted certificate that is broken",
+       [](OnlineGame& game) {
+         game.options.deployment.caFile = game.options.dataDir / "broken.pem";
+         std::ofstream(game.options.deployment.caFile) << "-----BEGIN CERTIFICATE-----\nAAAA\n";
+       }},
+      {"plain HTTP",
+       [](OnlineGame& game) { game.options.deployment.cdnHost.insert(0, "http://"); }},
+      {"no such file", [](OnlineGame& game) { game.options.deployment.cdnHost += "/gone"; }},
+      {"a file that is too long",
+       [](OnlineGame& game) {
+         game.OverrideCdnFile("config.json", fmt::format(R"({{"commonAnnouncement": "{}"}})",
+                                                         std::string(std::size_t{1} << 20, 'a')));
+       }},
+      {"port 0", [](OnlineGame& game) { game.options.deployment.cdnHost = "127.0.0.1:0"; }},
+      {"a host of 70 kB",
+       [](OnlineGame& game) { game.options.deployment.cdnHost = std::string(70'000, 'a'); }},
+  };
+  for (const auto& [name, spoil] : cases) {
+    SCOPED_TRACE(name);
+    OnlineGame game;
+    game.drawInterval = 10;
+    spoil(game);
+    game.Start();
+    const auto start = Time::UtcNow();
+    const PZUIPopup* const popup = game.StepUntilPopup(EPZPopupType::NetworkRetry);
+    const double waited = std::chrono::duration<double>(Time::UtcNow() - start).count();
+    EXPECT_THAT(waited, testing::AllOf(testing::Gt(10), testing::Lt(11.5)));
+    EXPECT_LE(game.RequestCount("config.json"), waited / 0.5 + 1);
+
+    // Closed, which the busy indicator must not stand in the way of, it comes again ten seconds
+    // later.
+    game.Click(popup->closeButtons[0]);
+    game.Wait(9.5);
+    EXPECT_EQ(game.FindPopup(EPZPopupType::NetworkRetry), nullptr);
+    game.StepUntilPopup(EPZPopupType::NetworkRetry);
+  }
+
+  OnlineGame game;
+  game.StopBackend();
+  game.Start();
+  game.StepUntilPopup(EPZPopupType::NetworkRetry);
+  game.StartBackend();
+  game.StepUntilPopup(EPZPopupType::TermsAgreement);
+  EXPECT_EQ(game.FindPopup(EPZPopupType::NetworkRetry), nullptr);
 }
 
 TEST(Login, ABannedPlayerCannotGetRidOfTheNotice) {

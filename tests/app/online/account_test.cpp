@@ -93,6 +93,8 @@ TEST(Account, AnIdentityThatCannotBeKeptIsToldAndTriedAgain) {
   game.Start();
   PZUIPopup* const popup = game.StepUntilPopup(EPZPopupType::NetworkRetry);
   EXPECT_TRUE(game.Shows(PZManager::l10n().Localize("SignInFailedPopupContent")));
+  game.Wait(2.5);
+  game.SavePicture("SignInFailed");
 
   for (const char* copy : {"session", "spare"}) fs::remove(identity / copy);
   game.Click(popup->closeButtons[0]);

@@ -326,6 +326,10 @@ TEST(Login, ASignInThatIsRefusedSaysSoAndOffersToStartOver) {
 
     EXPECT_TRUE(game.Shows(PZManager::l10n().Localize(textKey)));
     EXPECT_FALSE(game.Shows(PZManager::l10n().Localize("NetworkRetryPopupContent")));
+    if (name == std::string_view("denied")) {
+      game.Wait(kPastTheSplash);
+      game.SavePicture("SignInRefused");
+    }
     game.Click(popup->closeButtons[0]);
     game.ContinueToLobby();
   }

@@ -146,6 +146,15 @@ TEST(NetworkRefusal, ARefusedTokenIsRenewedAndTheCallSentAgain) {
   }
 }
 
+TEST(NetworkRefusal, TheAuthServerRenewsRefusedTokensToo) {
+  OnlineGame game;
+  game.EnterLobby();
+  game.EditDatabase("DELETE FROM tokens WHERE kind = 'access'");
+  PZManager::account().DeleteAccount();
+  game.StepUntilScene(EPZSceneType::Login);
+  EXPECT_EQ(game.RequestCount("DeleteAccount"), 2);
+}
+
 TEST_F(Network, CallsRefusedTogetherShareOneRenewal) {
   Gate refresh;
   servers.onRefresh = refresh.Script();

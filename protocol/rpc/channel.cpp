@@ -80,8 +80,12 @@ class Channel::Call final : public ClientCall {
 
   void Run(std::string_view body) {
     if (!IsHttpsUrl(channel_->address)) {
+      // The address may be of any length, and the message is logged at each try.
+      constexpr std::size_t kShownLength = 100;
+      std::string shown = channel_->address.substr(0, kShownLength);
+      if (shown.size() < channel_->address.size()) shown += "...";
       throw RpcException(StatusCode::FailedPrecondition,
-                         "The server's address is not an https URL: " + channel_->address);
+                         "The server's address is not a usable https URL: " + shown);
     }
     replies_.Pause({});  // A call that is over before it began asks for no credentials.
 

@@ -337,11 +337,22 @@ TEST_F(ChannelTest, GuardsItsCredentials) {
   EXPECT_THROW(CodeOfCall(), std::domain_error);
 
   const std::string host = "127.0.0.1:" + std::to_string(server.port());
-  for (const std::string& plain : {"http://" + host, host, std::string()}) {
+  // An address that is not https is refused before the credentials are asked for, and so is one
+  // that no server can have, which would otherwise read as a server that is down.
+  for (const std::string& plain :
+       {"http://" + host, host, std::string(), std::string("https://127.0.0.1:0"),
+        "https://" + std::string(254, 'a'), "https://" + std::string(70'000, 'a')}) {
     address = plain;
-    EXPECT_EQ(CodeOfCall(), StatusCode::FailedPrecondition) << plain;
+    EXPECT_EQ(CodeOfCall(), StatusCode::FailedPrecondition) << plain.substr(0, 40);
   }
   EXPECT_EQ(server.connectionCount(), 0);
+
+  // The longest name that a host can have is tried, on this machine.
+  const std::string label(63, 'a');
+  address = "https://" + label + "." + label + "." + label + "." + std::string(51, 'a') +
+            ".localhost:" + std::to_string(server.port());
+  options.credentials = {};
+  EXPECT_NE(CodeOfCall(), StatusCode::FailedPrecondition);
 }
 
 TEST_F(ChannelTest, CarriesMessagesUpToTheLimitOfAFrame) {

@@ -264,6 +264,12 @@ TEST(Login, AnAnswerThatNoSecondTryCanMendOffersToStartOver) {
                                                          spoils ? "https://localhost:;1"
                                                                 : game.backend().address()));
        }},
+      {"an address that no server can have",
+       [](OnlineGame& game, bool spoils) {
+         game.OverrideCdnFile(
+             "config.json", fmt::format(R"({{"gameServerAddress": "{}"}})",
+                                        spoils ? "https://127.0.0.1:0" : game.backend().address()));
+       }},
   };
   for (const auto& [name, spoil] : cases) {
     SCOPED_TRACE(name);

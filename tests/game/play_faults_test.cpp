@@ -55,6 +55,9 @@ struct Case {
 // A stall lasts until the game gives up on the call; the deadline is on the processor's clock, and
 // passes while the driver steps.
 constexpr double kDeadlineSeconds = 2;
+// A refused call renews the tokens within its deadline, by one call or two, which a busy machine
+// may take long over.
+constexpr double kRenewingDeadlineSeconds = 30;
 
 void PrintTo(const Case& spoiled, std::ostream* out) { *out << spoiled.name; }
 
@@ -77,7 +80,8 @@ class PlayFaults : public testing::TestWithParam<std::tuple<Box, Case>> {
     Robot game;
     game.drawInterval = 10;
     nlohmann::json tuning = nlohmann::json::parse(game.options.config.configTable);
-    tuning["network"]["deadlineSeconds"] = kDeadlineSeconds;
+    tuning["network"]["deadlineSeconds"] =
+        spoiled && !spoiled->revokedTokens.empty() ? kRenewingDeadlineSeconds : kDeadlineSeconds;
     game.options.config.configTable = tuning.dump();
     if (spoiled) game.log.Allow(RequestOf(spoiled->call) + "Rep");
     game.log.Allow("result: Unauthorized");  // A refresh of tokens that were forgotten.

@@ -10,16 +10,17 @@ PZCurl::eResultCode CodeOf(const WebRequest::Result& result) {
 }  // namespace
 
 PZCurl* PZCurl::CreateAndRun(QQuickItem* parent, std::string uri, Callback callback,
-                             int timeoutSeconds) {
+                             int timeoutSeconds, std::size_t maxBytes) {
   auto* const curl = Create<PZCurl>(parent);
   curl->callback_ = std::move(callback);
-  curl->StartRoutine(curl->DoRequest(std::move(uri), timeoutSeconds));
+  curl->StartRoutine(curl->DoRequest(std::move(uri), timeoutSeconds, maxBytes));
   return curl;
 }
 
-Routine PZCurl::DoRequest(std::string uri, int timeoutSeconds) {
-  const WebRequest request(
-      {.url = std::move(uri), .timeout = std::chrono::seconds(timeoutSeconds)});
+Routine PZCurl::DoRequest(std::string uri, int timeoutSeconds, std::size_t maxBytes) {
+  const WebRequest request({.url = std::move(uri),
+                            .timeout = std::chrono::seconds(timeoutSeconds),
+                            .maxTextBytes = maxBytes});
   co_await request.Finished();
   Destroy(this);  // Takes effect after this frame, and so also when the callback throws.
   const WebRequest::Result& result = request.result();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -18,11 +19,12 @@ class PZCurl : public SceneObject {
   using Callback =
       std::function<void(eResultCode, const std::string& text, const std::string& error)>;
 
+  // A longer text fails.
   static PZCurl* CreateAndRun(QQuickItem* parent, std::string uri, Callback callback,
-                              int timeoutSeconds);
+                              int timeoutSeconds, std::size_t maxBytes = WebRequest::kMaxTextBytes);
 
  private:
-  Routine DoRequest(std::string uri, int timeoutSeconds);
+  Routine DoRequest(std::string uri, int timeoutSeconds, std::size_t maxBytes);
 
   Callback callback_;
 };

@@ -76,6 +76,10 @@ Routine PZAccountControl::SignInWithGoogleAsync(std::string idToken) {
   co_await Authentication().SignInWithIdToken(std::move(idToken));
 }
 
+void PZAccountControl::OnSignInFailed() {
+  loginResult = Plovik::RESULT_TYPES_INTERNAL_CLIENT_ERROR;
+}
+
 void PZAccountControl::SignInWithQorvAuthentication(
     bool isAgreedToTerms, ReplyCallback<Plovik::SignInWithQorvAuthenticationRep> callback) {
   PZManager::network().authService()->SignInWithQorvAuthentication(
@@ -112,6 +116,7 @@ void PZAccountControl::DeleteAccount() {
   PZManager::network().authService()->DeleteAccount([](const auto& reply) {
     if (reply.result() != Plovik::RESULT_TYPES_SUCCEEDED) return;
     SetForceSignInAnonymously(false);
+    PZManager::network().ForgetSignIn();
     PZPrefStore::DeleteAll();
     Authentication().SignOut(/*clearCredentials=*/true);
     PZManager::scene().Load(EPZSceneType::Login);

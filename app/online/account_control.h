@@ -23,6 +23,9 @@ class PZAccountControl : public PZControl {
   // Receives the outcome of the game platform's sign-in.
   void OnAuthenticated(bool isSuccess);
   Routine SignInWithGoogleAsync(std::string idToken);
+  // Ends the wait for a verdict when the player-authentication service could not sign in, so that
+  // the player can be told.
+  void OnSignInFailed();
   void SignInWithQorvAuthentication(
       bool isAgreedToTerms, ReplyCallback<Plovik::SignInWithQorvAuthenticationRep> callback = {});
 

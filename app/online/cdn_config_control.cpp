@@ -12,6 +12,8 @@ namespace PZ {
 namespace {
 
 constexpr float kCheckIntervalWithoutTable = 60;
+// Far more than any of the three files needs; a host that sends more is broken.
+constexpr std::size_t kMaxFileBytes = 256 << 10;
 
 std::string UrlOf(std::string_view path) {
   return fmt::format("https://{}/{}", PZCdnConfigControl::SelectedCDNConfigAddress(), path);
@@ -76,7 +78,7 @@ void PZCdnConfigControl::Fetch(const char* name, std::string url, bool& gotRespo
       Log::Error("{}", failure.what());
     }
   };
-  PZCurl::CreateAndRun(this, std::move(url), std::move(onAnswer), connectionTimeOut);
+  PZCurl::CreateAndRun(this, std::move(url), std::move(onAnswer), connectionTimeOut, kMaxFileBytes);
 }
 
 void PZCdnConfigControl::StartToCheckUpdate() { RestartRoutine(checkRoutine_, DoCheckUpdate()); }

@@ -48,6 +48,12 @@ std::shared_ptr<Rpc::Channel> MakeChannel(const std::string& address,
               .retryableStatusCodes = {Rpc::StatusCode::Unavailable}}});
 }
 
+bool IsOwnCallOfTheTokens(std::string_view method) {
+  using Service = Plovik::AuthService;
+  return method == Service::Method_RefreshAccessToken.FullName() ||
+         method == Service::Method_SignInWithQorvAuthentication.FullName();
+}
+
 std::string ErrorMessage(const std::string& methodName, const std::exception& failure) {
   const auto* const rpc = dynamic_cast<const Rpc::RpcException*>(&failure);
   return rpc ? fmt::format("{}\nStatusCode: {}", methodName, static_cast<int>(rpc->code()))
@@ -75,24 +81,48 @@ void PZNetworkControl::InitializeChannels() {
   Log::Info("gameUrl = {}", config.gameServerAddress);
   Log::Info("authURL = {}", config.authServerAddress);
 
-  authChannel_ = MakeChannel(config.authServerAddress, [this](const auto&, Rpc::Metadata& headers) {
-    tokens_->Authorize(headers);
-  });
-  const Plovik::AuthService::AuthServiceClient auth(authChannel_);
-  gameChannel_ =
-      MakeChannel(config.gameServerAddress, [this, auth](const auto&, Rpc::Metadata& headers) {
-        // A refresh outlasts the call that caused it, since the server may have replaced the
-        // tokens.
-        if (tokens_->RefreshIfExpired(auth, quitting_.get_token()) == Plovik::RESULT_TYPES_BANNED) {
-          Post([this] { OnBanned(); });
+  // The auth channel renews refused tokens through itself, so it holds itself weakly.
+  const auto authHolder = std::make_shared<std::weak_ptr<Rpc::Channel>>();
+  authChannel_ = MakeChannel(
+      config.authServerAddress,
+      [this, authHolder](const Rpc::CallCredentialsContext& context, Rpc::Metadata& headers) {
+        // What renews the tokens cannot wait for a renewal.
+        if (context.refusedAttemptStart && !IsOwnCallOfTheTokens(context.method)) {
+          if (const std::shared_ptr<Rpc::Channel> channel = authHolder->lock()) {
+            OnVerdict(tokens_->Renew(Plovik::AuthService::AuthServiceClient(channel),
+                                     *context.refusedAttemptStart, quitting_.get_token()));
+          }
         }
         tokens_->Authorize(headers);
       });
+  *authHolder = authChannel_;
+  const Plovik::AuthService::AuthServiceClient auth(authChannel_);
+  gameChannel_ = MakeChannel(
+      config.gameServerAddress,
+      [this, auth](const Rpc::CallCredentialsContext& context, Rpc::Metadata& headers) {
+        // A refresh outlasts the call that caused it, since the server may have replaced the
+        // tokens.
+        OnVerdict(context.refusedAttemptStart
+                      ? tokens_->Renew(auth, *context.refusedAttemptStart, quitting_.get_token())
+                      : tokens_->RefreshIfExpired(auth, quitting_.get_token()));
+        tokens_->Authorize(headers);
+      });
+}
+
+// On a call's thread.
+void PZNetworkControl::OnVerdict(Plovik::ResultTypes verdict) {
+  if (verdict == Plovik::RESULT_TYPES_BANNED) Post([this] { OnBanned(); });
 }
 
 void PZNetworkControl::UpdateAccessToken(const Plovik::AuthTokenSetDto& tokens) {
   tokens_->Update(tokens);
 }
+
+void PZNetworkControl::RememberSignIn(const Plovik::SignInWithQorvAuthenticationReq& request) {
+  tokens_->RememberSignIn(request);
+}
+
+void PZNetworkControl::ForgetSignIn() { tokens_->ForgetSignIn(); }
 
 void PZNetworkControl::OpenErrorPopup(const std::string& message) {
   PZManager::popup().Open(EPZPopupType::Simple,
@@ -106,8 +136,9 @@ void PZNetworkControl::OpenBlockedUserPopup() {
                            [](PZUIPopup&) { OpenBlockedUserPopup(); }});
 }
 
-void PZNetworkControl::OpenRetryPopup(Action retryAction) {
-  PZUIPopup* const popup = PZManager::popup().Open(EPZPopupType::NetworkRetry);
+void PZNetworkControl::OpenRetryPopup(Action retryAction, std::string header, std::string body) {
+  PZUIPopup* const popup =
+      PZManager::popup().Open(EPZPopupType::NetworkRetry, {std::move(header), std::move(body)});
   if (popup && retryAction) popup->SetCloseAction([retryAction](PZUIPopup&) { retryAction(); });
 }
 

@@ -46,6 +46,10 @@ class PZNetworkControl : public PZControl {
   void InitializeServices();
   void InitializeChannels();
   void UpdateAccessToken(const Plovik::AuthTokenSetDto& tokens);
+  // The sign-in that gave the tokens: when the back end refuses them and their refresh, the calls
+  // sign in with it again. Forgotten with the account.
+  void RememberSignIn(const Plovik::SignInWithQorvAuthenticationReq& request);
+  void ForgetSignIn();
 
   // Null until InitializeServices.
   PZAuthService* authService() const { return authService_.get(); }
@@ -62,9 +66,9 @@ class PZNetworkControl : public PZControl {
   // Makes the call on a worker, and hands its reply to `callback` on the main thread.
   //
   // A request that waits keeps the busy indicator on, and is sent again until it is answered; but
-  // when the tokens are refused or the server's address is unusable, again and again, the retry
-  // popup leads back to the login scene. When any other fails, the error popup opens and
-  // `onFailure` runs.
+  // when the tokens are refused although renewed, or the server's address is unusable, again and
+  // again, the retry popup leads back to the login scene. When any other fails, the error popup
+  // opens and `onFailure` runs.
   template <class Client, class Req, class Rep>
   void Request(const Client& client, Call<Client, Req, Rep> call, const Req& request,
                std::type_identity_t<ReplyCallback<Rep>> callback, bool shouldWait,
@@ -90,7 +94,8 @@ class PZNetworkControl : public PZControl {
   static void OpenErrorPopup(const std::string& message);
   // It opens again whenever it is closed.
   static void OpenBlockedUserPopup();
-  static void OpenRetryPopup(Action retryAction);
+  // A blank header or body keeps the popup's own, which blame the network.
+  static void OpenRetryPopup(Action retryAction, std::string header = {}, std::string body = {});
 
  protected:
   void OnUpdate() override;
@@ -116,6 +121,7 @@ class PZNetworkControl : public PZControl {
   void GiveUp(const Flight& flight);
   Routine DoSendAgain(Flight flight);
   void StopWaitingFor(const Flight& flight);
+  void OnVerdict(Plovik::ResultTypes verdict);
   void OnBanned();
   void Post(Action action);
 

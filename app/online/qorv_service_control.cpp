@@ -31,6 +31,7 @@ void PZQorvServiceControl::OnSignedIn() {
 
 void PZQorvServiceControl::OnSignInFailed(const std::string& failure) {
   Log::Info("[AccountLinking] SignInFailed : {}", failure);
+  PZManager::account().OnSignInFailed();
 }
 
 void PZQorvServiceControl::OnSignedOut() { Log::Info("[AccountLinking] Player signed out."); }

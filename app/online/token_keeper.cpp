@@ -32,6 +32,16 @@ void TokenKeeper::Update(const Plovik::AuthTokenSetDto& tokens) {
   tokens_ = {std::move(accessToken), std::chrono::sys_seconds(expiry), tokens.refresh_token()};
 }
 
+void TokenKeeper::RememberSignIn(const Plovik::SignInWithQorvAuthenticationReq& request) {
+  const std::lock_guard lock(mutex_);
+  signIn_ = request;
+}
+
+void TokenKeeper::ForgetSignIn() {
+  const std::lock_guard lock(mutex_);
+  signIn_.reset();
+}
+
 void TokenKeeper::Authorize(Plovik::Rpc::Metadata& headers) const {
   headers.Add("Authorization", "Bearer " + Current().accessToken);
 }
@@ -41,14 +51,38 @@ Plovik::ResultTypes TokenKeeper::RefreshIfExpired(
   // The expiry is read second, or a refresh that has only just ended would be repeated.
   const std::unique_lock turn(refreshing_, std::try_to_lock);
   const Tokens current = Current();
-  const Clock::time_point start = Time::UtcNow();
-  if (!turn || current.accessTokenExpDate > std::chrono::floor<std::chrono::seconds>(start)) {
+  if (!turn ||
+      current.accessTokenExpDate > std::chrono::floor<std::chrono::seconds>(Time::UtcNow())) {
     return Plovik::RESULT_TYPES_NO_RESULT;
   }
+  return Refresh(auth, current.refreshToken, std::move(cancellation));
+}
 
+Plovik::ResultTypes TokenKeeper::Renew(const Plovik::AuthService::AuthServiceClient& auth,
+                                       Plovik::Rpc::Clock::time_point refusedAttemptStart,
+                                       std::stop_token cancellation) {
+  const std::lock_guard turn(refreshing_);
+  if (renewed_ > refusedAttemptStart) return Plovik::RESULT_TYPES_NO_RESULT;
+
+  Log::Info("The back end refused the access token; renewing it.");
+  const Plovik::ResultTypes refreshed = Refresh(auth, Current().refreshToken, cancellation);
+  if (refreshed == Plovik::RESULT_TYPES_SUCCEEDED || refreshed == Plovik::RESULT_TYPES_BANNED) {
+    return refreshed;
+  }
+  const Plovik::ResultTypes signedIn = SignInAnew(auth, std::move(cancellation));
+  // Whatever came of it answers every call that was refused until now: those sent again after
+  // this may ask once more.
+  renewed_ = Plovik::Rpc::Clock::now();
+  return signedIn;
+}
+
+Plovik::ResultTypes TokenKeeper::Refresh(const Plovik::AuthService::AuthServiceClient& auth,
+                                         const std::string& refreshToken,
+                                         std::stop_token cancellation) {
+  const Clock::time_point start = Time::UtcNow();
   Log::Info("Token updating... now: {}", ToText(start));
   Plovik::RefreshAccessTokenReq request;
-  request.set_refresh_token(current.refreshToken);
+  request.set_refresh_token(refreshToken);
   Plovik::RefreshAccessTokenRep reply;
   try {
     reply = auth.RefreshAccessToken(
@@ -64,9 +98,38 @@ Plovik::ResultTypes TokenKeeper::RefreshIfExpired(
   if (reply.result() == Plovik::RESULT_TYPES_SUCCEEDED) {
     Log::Info("Token updated! now: {}, elapsed: {:.3f}s", ToText(now), elapsed);
     Update(reply.tokens());
+    renewed_ = Plovik::Rpc::Clock::now();
   } else {
     Log::Error("Token update failed! now: {}, elapsed: {:.3f}s, result: {}", ToText(now), elapsed,
                Plovik::MemberName(reply.result()));
+  }
+  return reply.result();
+}
+
+Plovik::ResultTypes TokenKeeper::SignInAnew(const Plovik::AuthService::AuthServiceClient& auth,
+                                            std::stop_token cancellation) {
+  std::optional<Plovik::SignInWithQorvAuthenticationReq> request;
+  {
+    const std::lock_guard lock(mutex_);
+    request = signIn_;
+  }
+  if (!request) return Plovik::RESULT_TYPES_NO_RESULT;
+
+  Log::Info("Signing in anew.");
+  Plovik::SignInWithQorvAuthenticationRep reply;
+  try {
+    reply = auth.SignInWithQorvAuthentication(
+        *request, Plovik::Rpc::CallOptions{.cancellation = std::move(cancellation)});
+  } catch (const Plovik::Rpc::RpcException& failure) {
+    Log::Info("Failed to sign in anew. (StatusCode: {}, Message: {})", ToString(failure.code()),
+              failure.what());
+    return Plovik::RESULT_TYPES_NO_RESULT;
+  }
+  if (reply.result() == Plovik::RESULT_TYPES_SUCCEEDED) {
+    Log::Info("Signed in anew.");
+    Update(reply.tokens());
+  } else {
+    Log::Error("Signing in anew failed, result: {}", Plovik::MemberName(reply.result()));
   }
   return reply.result();
 }

@@ -2,9 +2,11 @@
 
 #include <chrono>
 #include <mutex>
+#include <optional>
 #include <stop_token>
 #include <string>
 
+#include "protocol/rpc/call_options.h"
 #include "protocol/services/auth_service.h"
 
 namespace PZ {
@@ -13,6 +15,10 @@ namespace PZ {
 class TokenKeeper {
  public:
   void Update(const Plovik::AuthTokenSetDto& tokens);
+  // The sign-in that gave the tokens, to be sent again when they are refused and cannot be
+  // refreshed. It holds the player's secret.
+  void RememberSignIn(const Plovik::SignInWithQorvAuthenticationReq& request);
+  void ForgetSignIn();
   // Adds the bearer header, whether or not the access token is still good.
   void Authorize(Plovik::Rpc::Metadata& headers) const;
 
@@ -20,6 +26,13 @@ class TokenKeeper {
   // asking. Gives the server's verdict, or NoResult without one.
   Plovik::ResultTypes RefreshIfExpired(const Plovik::AuthService::AuthServiceClient& auth,
                                        std::stop_token cancellation);
+  // Gets new tokens in place of ones that the server refused on an attempt that set out at
+  // `refusedAttemptStart`: by a refresh, or where that is refused, by signing in anew. Tokens got
+  // after that moment serve all the calls that were refused meanwhile, and one that waits for them
+  // asks for no others. Gives the last verdict, or NoResult without one.
+  Plovik::ResultTypes Renew(const Plovik::AuthService::AuthServiceClient& auth,
+                            Plovik::Rpc::Clock::time_point refusedAttemptStart,
+                            std::stop_token cancellation);
 
  private:
   struct Tokens {
@@ -29,10 +42,18 @@ class TokenKeeper {
   };
 
   Tokens Current() const;
+  // While refreshing_ is held.
+  Plovik::ResultTypes Refresh(const Plovik::AuthService::AuthServiceClient& auth,
+                              const std::string& refreshToken, std::stop_token cancellation);
+  Plovik::ResultTypes SignInAnew(const Plovik::AuthService::AuthServiceClient& auth,
+                                 std::stop_token cancellation);
 
   mutable std::mutex mutex_;
   Tokens tokens_;
-  std::mutex refreshing_;  // Held through a refresh, and never waited for.
+  std::optional<Plovik::SignInWithQorvAuthenticationReq> signIn_;
+  // Held through a refresh or a renewal. A call that finds its token expired never waits for it.
+  std::mutex refreshing_;
+  Plovik::Rpc::Clock::time_point renewed_;  // When tokens last came, under refreshing_.
 };
 
 }  // namespace PZ

@@ -18,7 +18,6 @@ using Plovik::Rpc::HttpResponse;
 using Plovik::Rpc::HttpsClient;
 
 constexpr int kMaxRedirects = 5;
-constexpr std::size_t kMaxTextBytes = 16 << 20;
 
 bool IsSuccess(const HttpResponse& response) { return response.status / 100 == 2; }
 
@@ -38,10 +37,14 @@ void SendUntilAnswered(HttpsClient& client, HttpsClient::Request request) {
   }
 }
 
+// What the server says, or 0.
+double SizeOf(const HttpResponse& response) {
+  return std::atof(std::string(response.headers.Get("content-length").value_or("")).c_str());
+}
+
 float ShareOf(const HttpResponse& response, std::size_t received) {
-  const double size =
-      std::atof(std::string(response.headers.Get("content-length").value_or("")).c_str());
-  return size > 0 ? static_cast<float>(std::min(1.0, received / size)) : 0;
+  const double size = SizeOf(response);
+  return size > 0 ? static_cast<float>(std::min(1.0, static_cast<double>(received) / size)) : 0;
 }
 
 }  // namespace
@@ -82,10 +85,12 @@ std::string WebRequest::Fetch(const Options& options, const std::string& caFile)
     received += piece.size();
     if (file) {
       require(file->write(piece.data(), std::ssize(piece)) == std::ssize(piece));
-    } else if (received <= kMaxTextBytes) {
+    } else if (received <= options.maxTextBytes &&
+               SizeOf(response) <= static_cast<double>(options.maxTextBytes)) {
       text += piece;
     } else {
-      throw std::runtime_error("The text is too long.");
+      throw std::runtime_error(
+          fmt::format("The text is longer than {} bytes.", options.maxTextBytes));
     }
     progress_ = ShareOf(response, received);
   };

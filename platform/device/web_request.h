@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <future>
 #include <optional>
@@ -15,11 +16,15 @@ namespace PZ {
 // One HTTPS GET, which runs on a thread of its own from its creation. Destroying it cancels it.
 class WebRequest {
  public:
+  static constexpr std::size_t kMaxTextBytes = 16 << 20;
+
   struct Options {
     std::string url;
     std::optional<std::chrono::seconds> timeout;
     // Takes the body in place of Result::text, whole or not at all.
     std::optional<std::filesystem::path> file;
+    // A longer text fails the request as soon as it shows, and is read no further.
+    std::size_t maxTextBytes = kMaxTextBytes;
   };
 
   struct Result {

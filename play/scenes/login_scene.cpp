@@ -1,5 +1,6 @@
 #include "play/scenes/login_scene.h"
 
+#include "app/core/content/localization_control.h"
 #include "app/core/manager.h"
 #include "app/core/popup_control.h"
 #include "app/core/scene_control.h"
@@ -66,17 +67,29 @@ Routine PZLoginScene::DoPrepareToConnect() {
   }
 }
 
+// A host that fails for good is fetched from all the same, but the player is told: the retry popup
+// stands in for the busy indicator until it is closed, or until the files come.
 Routine PZLoginScene::DoFetchConfiguration() {
   PZCdnConfigControl& cdn = PZManager::cdnConfig();
+  const auto failingSince = std::make_shared<std::chrono::system_clock::time_point>(Time::UtcNow());
+  QPointer<PZUIPopup> retryPopup;
   do {
     cdn.TryCurlCDNConfig();
-    PZManager::throbber().Switch(true);
     const auto start = Time::UtcNow();
     do {
+      PZManager::throbber().Switch(!retryPopup);
       co_await Seconds(kPollSeconds);
+      if (!cdn.Success() && !retryPopup && Time::UtcNow() - *failingSince > kFetchPatience) {
+        retryPopup = PZManager::popup().Open(EPZPopupType::NetworkRetry);
+        if (retryPopup) {
+          retryPopup->SetCloseAction(
+              [failingSince](PZUIPopup&) { *failingSince = Time::UtcNow(); });
+        }
+      }
     } while (!cdn.GotResponse() && Time::UtcNow() - start <= kFetchPatience);
     PZManager::throbber().Switch(false);
   } while (!cdn.Success());
+  if (retryPopup) retryPopup->Close();
 }
 
 void PZLoginScene::ShowEnvironment() {
@@ -91,17 +104,30 @@ Routine PZLoginScene::DoFollowSignIn() {
   const PZAccountControl& account = PZManager::account();
   while (account.loginResult == Plovik::RESULT_TYPES_NO_RESULT) co_await Seconds(kPollSeconds);
 
-  if (account.loginResult == Plovik::RESULT_TYPES_BANNED) {
-    OpenBlockedUserPopup();
-  } else if (account.loginResult == Plovik::RESULT_TYPES_REQUIRES_TERMS_AGREEMENT) {
-    PZPrefStore::DeleteAll();
-    AskForTermsAgreement();
-  } else if (account.loginResult == Plovik::RESULT_TYPES_SUCCEEDED) {
+  if (account.loginResult == Plovik::RESULT_TYPES_SUCCEEDED) {
     PZManager::adjust().SendEvent(PZAdjustControl::Event::TapToConnect);
     Connect();
   } else {
+    FollowRefusal(account.loginResult);
+  }
+}
+
+void PZLoginScene::FollowRefusal(Plovik::ResultTypes verdict) {
+  const auto startOver = [] { PZManager::scene().Load(EPZSceneType::Login); };
+  const PZLocalizationControl& l10n = PZManager::l10n();
+  if (verdict == Plovik::RESULT_TYPES_BANNED) {
+    OpenBlockedUserPopup();
+  } else if (verdict == Plovik::RESULT_TYPES_REQUIRES_TERMS_AGREEMENT) {
+    PZPrefStore::DeleteAll();
+    AskForTermsAgreement();
+  } else if (verdict == Plovik::RESULT_TYPES_INTERNAL_CLIENT_ERROR) {
+    // The device could not finish its part, or could not read the back end's answer.
+    PZNetworkControl::OpenRetryPopup(startOver, l10n.Localize("SignInFailedPopupTitle"),
+                                     l10n.Localize("SignInFailedPopupContent"));
+  } else {
     // A verdict that the game cannot follow; a new sign-in may bring another.
-    PZNetworkControl::OpenRetryPopup([] { PZManager::scene().Load(EPZSceneType::Login); });
+    PZNetworkControl::OpenRetryPopup(startOver, l10n.Localize("SignInRefusedPopupTitle"),
+                                     l10n.Localize("SignInRefusedPopupContent"));
   }
 }
 
@@ -109,8 +135,13 @@ void PZLoginScene::AskForTermsAgreement() {
   auto* const popup =
       PZManager::popup().Open<PZUITermsAgreementPopup>(EPZPopupType::TermsAgreement);
   if (!popup) return;
+  // The popup has closed by the time the answer comes, so every answer must lead somewhere.
   const auto onReply = WhileAlive(this, [this](const auto& reply) {
-    if (reply.result() == Plovik::RESULT_TYPES_SUCCEEDED) Connect();
+    if (reply.result() == Plovik::RESULT_TYPES_SUCCEEDED) {
+      Connect();
+    } else {
+      FollowRefusal(PZManager::account().loginResult);
+    }
   });
   popup->SetAgreeAction([onReply] {
     PZManager::account().SignInWithQorvAuthentication(/*isAgreedToTerms=*/true, onReply);

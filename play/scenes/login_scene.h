@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "app/core/scene.h"
+#include "protocol/messages/enums.h"
 
 namespace PZ {
 
@@ -27,6 +28,8 @@ class PZLoginScene : public PZScene {
   static Routine DoFetchConfiguration();
   void ShowEnvironment();
   Routine DoFollowSignIn();
+  // Leads on from a sign-in that did not succeed.
+  void FollowRefusal(Plovik::ResultTypes verdict);
   void AskForTermsAgreement();
 
   QPointer<PZUILoginScene> ui_;

@@ -80,16 +80,33 @@ class Channel::Call final : public ClientCall {
 
   void Run(std::string_view body) {
     if (!IsHttpsUrl(channel_->address)) {
+      // The address may be of any length, and the message is logged at each try.
+      constexpr std::size_t kShownLength = 100;
+      std::string shown = channel_->address.substr(0, kShownLength);
+      if (shown.size() < channel_->address.size()) shown += "...";
       throw RpcException(StatusCode::FailedPrecondition,
-                         "The server's address is not an https URL: " + channel_->address);
+                         "The server's address is not a usable https URL: " + shown);
     }
     replies_.Pause({});  // A call that is over before it began asks for no credentials.
 
     const RetryPolicy& policy = channel_->options.retryPolicy;
+    bool isRenewed = false;
+    std::optional<Clock::time_point> refusedAttemptStart;
     for (int attemptsMade = 0, backoffs = 0;;) {
-      const Attempted attempt = Attempt(body, HeadersOfAttempt(attemptsMade++));
+      const Clock::time_point start = Clock::now();
+      const Attempted attempt =
+          Attempt(body, HeadersOfAttempt(attemptsMade++, std::exchange(refusedAttemptStart, {})));
       const Status& status = attempt.ending.status;
       if (status.code == StatusCode::OK) return;
+
+      // Refused credentials may only be old, as when the server has revoked them before their
+      // time or the device's clock is late; the server did nothing with the call.
+      if (status.code == StatusCode::Unauthenticated && !attempt.committed && !isRenewed &&
+          channel_->options.credentials) {
+        isRenewed = true;
+        refusedAttemptStart = start;
+        continue;
+      }
 
       const auto pushback = FindRetryPushback(attempt.ending.trailers);
       if (attempt.committed || !policy.AllowsRetry(attemptsMade, status.code) ||
@@ -108,10 +125,11 @@ class Channel::Call final : public ClientCall {
 
   // Each attempt asks for credentials anew, so that a retry after a long pause sends a token that
   // is still good.
-  Metadata HeadersOfAttempt(int attemptsMade) const {
+  Metadata HeadersOfAttempt(int attemptsMade,
+                            std::optional<Clock::time_point> refusedAttemptStart) const {
     Metadata headers = options_.headers;
     if (const CallCredentials& credentials = channel_->options.credentials) {
-      credentials({path_, stop_.get_token()}, headers);
+      credentials({path_, stop_.get_token(), refusedAttemptStart}, headers);
     }
     headers.Add("content-type", kContentType);
     headers.Add("accept", kContentType);

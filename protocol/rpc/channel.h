@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stop_token>
 #include <string>
 #include <string_view>
@@ -18,10 +19,15 @@ struct CallCredentialsContext {
   // Set when the call has been given up. The call's handle waits for the step when it is destroyed,
   // so a step that makes a call of its own should pass this on.
   std::stop_token cancellation;
+  // Set when the server refused the credentials of the attempt before, as Unauthenticated: when
+  // that attempt set out. The step may renew them; new ones from after that moment serve as well.
+  std::optional<Clock::time_point> refusedAttemptStart;
 };
 
-// Adds to the headers of a call. It runs once, on the call's own thread, before the first attempt,
-// and may block. What it throws fails the call and reaches the caller unchanged.
+// Adds to the headers of a call. It runs on the call's own thread before each attempt, and may
+// block. What it throws fails the call and reaches the caller unchanged.
+//
+// A call whose credentials are refused is sent again at once, once, with what the step gives then.
 using CallCredentials = std::function<void(const CallCredentialsContext&, Metadata& headers)>;
 
 struct ChannelOptions {

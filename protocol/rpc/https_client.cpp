@@ -214,7 +214,13 @@ class HttpsClient::Connection {
   Owned<CURLM, &Curl::multi_cleanup> multi_;
 };
 
-bool IsHttpsUrl(const std::string& url) { return UrlPart(url, CURLUPART_SCHEME) == "https"; }
+bool IsHttpsUrl(const std::string& url) {
+  constexpr std::size_t kLongestHostName = 253;
+  const std::string host = UrlPart(url, CURLUPART_HOST);
+  const std::string port = UrlPart(url, CURLUPART_PORT);
+  return UrlPart(url, CURLUPART_SCHEME) == "https" && !host.empty() &&
+         host.size() <= kLongestHostName && port != "0";
+}
 
 HttpsClient::HttpsClient(HttpsOptions options) : options_(std::move(options)) {}
 

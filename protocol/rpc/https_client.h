@@ -21,7 +21,8 @@ struct HttpsOptions {
   std::chrono::milliseconds silenceLimit = std::chrono::seconds(30);
 };
 
-// Whether the text is a URL with the scheme https.
+// Whether the text is a URL with the scheme https that a server can have: a host of no more than a
+// name can hold, and a port of 1 or more if it names one.
 bool IsHttpsUrl(const std::string& url);
 
 // HTTPS and nothing else. The certificate and the host name are always verified, redirects are not

@@ -48,11 +48,16 @@ struct Case {
   Call call;
   Fault fault;
   std::string name;
+  // In place of the fault, the kinds of tokens that the back end forgets just before the call.
+  std::string revokedTokens;
 };
 
 // A stall lasts until the game gives up on the call; the deadline is on the processor's clock, and
 // passes while the driver steps.
 constexpr double kDeadlineSeconds = 2;
+// A refused call renews the tokens within its deadline, by one call or two, which a busy machine
+// may take long over.
+constexpr double kRenewingDeadlineSeconds = 30;
 
 void PrintTo(const Case& spoiled, std::ostream* out) { *out << spoiled.name; }
 
@@ -75,9 +80,11 @@ class PlayFaults : public testing::TestWithParam<std::tuple<Box, Case>> {
     Robot game;
     game.drawInterval = 10;
     nlohmann::json tuning = nlohmann::json::parse(game.options.config.configTable);
-    tuning["network"]["deadlineSeconds"] = kDeadlineSeconds;
+    tuning["network"]["deadlineSeconds"] =
+        spoiled && !spoiled->revokedTokens.empty() ? kRenewingDeadlineSeconds : kDeadlineSeconds;
     game.options.config.configTable = tuning.dump();
     if (spoiled) game.log.Allow(RequestOf(spoiled->call) + "Rep");
+    game.log.Allow("result: Unauthorized");  // A refresh of tokens that were forgotten.
 
     game.EnterLobby();
     game.EditDatabase(
@@ -88,20 +95,21 @@ class PlayFaults : public testing::TestWithParam<std::tuple<Box, Case>> {
     game.EnterLobby();
     const std::set<int> wornBefore = Holdings::OfGame().wornSkins;
 
-    if (spoiled && spoiled->call == Call::kStart) {
-      game.FailNext("StartMainPlay", 1, spoiled->fault);
-    }
+    if (spoiled && spoiled->call == Call::kStart) Spoil(game, *spoiled);
     game.Press(FindObject<PZUILobbyScene>()->playButton);
     game.PlayUntilPuzzle();
     EXPECT_EQ(record().mainStageType, Plovik::MAIN_STAGE_TYPES_NORMAL);
-    // Each of the later calls is the next of its name.
-    if (spoiled && spoiled->call != Call::kStart) {
-      game.FailNext(RequestOf(spoiled->call), 1, spoiled->fault);
+    // Each of the later calls is the next of its name; tokens are revoked for the next of any name.
+    if (spoiled && spoiled->call != Call::kStart && spoiled->revokedTokens.empty()) {
+      Spoil(game, *spoiled);
     }
 
     TakeHint(game);
     ExpectTrueHoldings(game);
 
+    if (spoiled && spoiled->call == Call::kEnd && !spoiled->revokedTokens.empty()) {
+      Spoil(game, *spoiled);
+    }
     game.Solve();
     game.StepUntil([] { return !record().isPlaying; }, "the clear");
     const int baseCoins = record().baseCoin->amount;
@@ -119,6 +127,15 @@ class PlayFaults : public testing::TestWithParam<std::tuple<Box, Case>> {
   }
 
   static const PZPuzzlePlayRecord& record() { return *Robot::scene().playRecord(); }
+
+  static void Spoil(Robot& game, const Case& spoiled) {
+    if (spoiled.revokedTokens.empty()) {
+      game.FailNext(RequestOf(spoiled.call), 1, spoiled.fault);
+    } else {
+      game.EditDatabase(
+          fmt::format("DELETE FROM tokens WHERE kind IN ({})", spoiled.revokedTokens));
+    }
+  }
 
   // A hint that fails opens the error popup, and the player asks again.
   static void TakeHint(Robot& game) {
@@ -197,6 +214,18 @@ INSTANTIATE_TEST_SUITE_P(, PlayFaults,
                                                                       Call::kEnd, Call::kClaim,
                                                                       Call::kNextStart}))),
                          NameOf);
+// The back end refuses the tokens before their time, and the game gets new ones: by a refresh, or
+// else by signing in anew.
+INSTANTIATE_TEST_SUITE_P(
+    RefusedTokens, PlayFaults,
+    testing::Combine(
+        testing::Values(Box::kStaysShut),
+        testing::Values(
+            Case{Call::kStart, {}, "StartMainPlayRefusesTheAccessToken", "'access'"},
+            Case{Call::kEnd, {}, "EndMainPlayRefusesTheAccessToken", "'access'"},
+            Case{Call::kEnd, {}, "EndMainPlayRefusesBothTokens", "'access', 'refresh'"})),
+    NameOf);
+
 // The skin that the box gives is worn.
 INSTANTIATE_TEST_SUITE_P(Skin, PlayFaults,
                          testing::Combine(testing::Values(Box::kOpens),

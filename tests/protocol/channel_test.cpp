@@ -196,6 +196,7 @@ TEST_F(ChannelTest, RetriesOnlyWhatThePolicyAllows) {
     std::vector<Fault> faults;
     StatusCode code;
     size_t attempts;
+    int renewals = 0;
   } kCases[] = {
       {"recovers", {busy, With({503})}, OK, 3},
       {"gives up", {busy, busy, busy}, Unavailable, 3},
@@ -211,20 +212,39 @@ TEST_F(ChannelTest, RetriesOnlyWhatThePolicyAllows) {
       {"no reply", {With(MakeResponse({}))}, Internal, 1},
       {"two replies", {With(MakeResponse({}, reply + reply))}, Internal, 1},
       {"no valid reply", {With(MakeResponse({}, MessageFrame("\x08")))}, Internal, 1},
+      // Refused credentials are renewed once, whatever the policy.
+      {"refused credentials", {With(MakeResponse({Unauthenticated}))}, OK, 2, 1},
+      {"refused renewed credentials",
+       {With(MakeResponse({Unauthenticated})), With(MakeResponse({Unauthenticated}))},
+       Unauthenticated,
+       2,
+       1},
+      {"refused after a reply", {With(MakeResponse({Unauthenticated}, reply))}, Unauthenticated, 1},
+      {"busy after a renewal",
+       {With(MakeResponse({Unauthenticated})), busy, busy},
+       Unavailable,
+       3,
+       1},
   };
   // Every attempt asks for its own credentials.
   std::atomic<int> asked = 0;
-  options.credentials = [&asked](const CallCredentialsContext&, Metadata& headers) {
+  std::atomic<int> renewals = 0;
+  options.credentials = [&](const CallCredentialsContext& context, Metadata& headers) {
+    if (context.refusedAttemptStart) {
+      EXPECT_LT(*context.refusedAttemptStart, Clock::now());
+      ++renewals;
+    }
     headers.Add("authorization", "Bearer " + std::to_string(++asked));
   };
-  for (const auto& [name, faults, code, attempts] : kCases) {
+  for (const auto& [name, faults, code, attempts, renewed] : kCases) {
     Inject(faults);
-    asked = 0;
+    asked = renewals = 0;
     EXPECT_EQ(CodeOfCall(), code) << name;
     ASSERT_THAT(Requests(), SizeIs(attempts)) << name;
     EXPECT_EQ(Requests().back().headers.Get("grpc-previous-rpc-attempts").value_or("0"),
               std::to_string(attempts - 1));
     EXPECT_EQ(Requests().back().headers.Get("authorization"), "Bearer " + std::to_string(attempts));
+    EXPECT_EQ(renewals, renewed) << name;
   }
 }
 
@@ -317,11 +337,22 @@ TEST_F(ChannelTest, GuardsItsCredentials) {
   EXPECT_THROW(CodeOfCall(), std::domain_error);
 
   const std::string host = "127.0.0.1:" + std::to_string(server.port());
-  for (const std::string& plain : {"http://" + host, host, std::string()}) {
+  // An address that is not https is refused before the credentials are asked for, and so is one
+  // that no server can have, which would otherwise read as a server that is down.
+  for (const std::string& plain :
+       {"http://" + host, host, std::string(), std::string("https://127.0.0.1:0"),
+        "https://" + std::string(254, 'a'), "https://" + std::string(70'000, 'a')}) {
     address = plain;
-    EXPECT_EQ(CodeOfCall(), StatusCode::FailedPrecondition) << plain;
+    EXPECT_EQ(CodeOfCall(), StatusCode::FailedPrecondition) << plain.substr(0, 40);
   }
   EXPECT_EQ(server.connectionCount(), 0);
+
+  // The longest name that a host can have is tried, on this machine.
+  const std::string label(63, 'a');
+  address = "https://" + label + "." + label + "." + label + "." + std::string(51, 'a') +
+            ".localhost:" + std::to_string(server.port());
+  options.credentials = {};
+  EXPECT_NE(CodeOfCall(), StatusCode::FailedPrecondition);
 }
 
 TEST_F(ChannelTest, CarriesMessagesUpToTheLimitOfAFrame) {

@@ -23,8 +23,14 @@ void PZAuthService::SignInWithQorvAuthentication(
   request.set_id_token(Device::Get().playerAuthentication->AccessToken());
   request.set_is_agreed_to_terms(isAgreedToTerms);
   request.set_device_id(Device::Get().UniqueIdentifier());
+  auto onReply = [request, callback = std::move(callback)](const auto& reply) {
+    if (reply.result() == Plovik::RESULT_TYPES_SUCCEEDED) {
+      PZManager::network().RememberSignIn(request);
+    }
+    if (callback) callback(reply);
+  };
   PZManager::network().Request(service_, &Client::SignInWithQorvAuthenticationAsync, request,
-                               std::move(callback), /*shouldWait=*/true);
+                               std::move(onReply), /*shouldWait=*/true);
 }
 
 void PZAuthService::RefreshAccessToken(const std::string& refreshToken,

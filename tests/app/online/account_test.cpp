@@ -2,8 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "app/core/content/localization_control.h"
 #include "app/core/manager.h"
 #include "app/core/storage/pref_store.h"
+#include "app/core/ui_popup.h"
 #include "app/online/account_control.h"
 #include "app/online/qorv_service_control.h"
 #include "app/online/services/shop_service.h"
@@ -80,6 +82,23 @@ TEST(Account, SurvivesDamageToAnyOneOfItsFiles) {
     game.EnterLobby();
     ASSERT_EQ(PZManager::account().playerId, playerId) << file;
   }
+}
+
+// Folders where the files of the identity belong, as a full disk or a broken device would leave it.
+TEST(Account, AnIdentityThatCannotBeKeptIsToldAndTriedAgain) {
+  OnlineGame game;
+  game.log.Allow("Cannot store s");
+  const fs::path identity = game.options.dataDir / "identity";
+  for (const char* copy : {"session", "spare"}) fs::create_directories(identity / copy);
+  game.Start();
+  PZUIPopup* const popup = game.StepUntilPopup(EPZPopupType::NetworkRetry);
+  EXPECT_TRUE(game.Shows(PZManager::l10n().Localize("SignInFailedPopupContent")));
+  game.Wait(2.5);
+  game.SavePicture("SignInFailed");
+
+  for (const char* copy : {"session", "spare"}) fs::remove(identity / copy);
+  game.Click(popup->closeButtons[0]);
+  game.ContinueToLobby();
 }
 
 class SlowAuthentication : public LocalPlayerAuthentication {

@@ -1,5 +1,9 @@
+#include <atomic>
+#include <fstream>
+
 #include <gmock/gmock.h>
 
+#include "app/core/content/localization_control.h"
 #include "app/core/manager.h"
 #include "app/core/storage/pref_store.h"
 #include "app/game/currency_control.h"
@@ -7,6 +11,7 @@
 #include "app/online/account_control.h"
 #include "app/online/cdn_config_control.h"
 #include "app/online/network_control.h"
+#include "platform/engine/clock.h"
 #include "platform/engine/input.h"
 #include "play/ui/popups/link_popups.h"
 #include "play/ui/popups/terms_agreement_popup.h"
@@ -164,6 +169,60 @@ TEST(Login, WaitsForAHostThatIsDownAndThenSilent) {
   EXPECT_GE(game.RequestCount("config.json"), 2);
 }
 
+// Whatever the host's fault, the files are fetched again at each poll and no faster, and after ten
+// seconds the player is told. The popup gives way to the files when they come.
+TEST(Login, AHostThatFailsForGoodIsToldAfterTenSeconds) {
+  const std::pair<const char*, void (*)(OnlineGame&)> cases[] = {
+      {"a trusted certificate that is missing",
+       [](OnlineGame& game) {
+         game.options.deployment.caFile = game.options.dataDir / "none.pem";
+       }},
+      {"a trusted certificate that is broken",
+       [](OnlineGame& game) {
+         game.options.deployment.caFile = game.options.dataDir / "broken.pem";
+         std::ofstream(game.options.deployment.caFile) << "-----BEGIN CERTIFICATE-----\nAAAA\n";
+       }},
+      {"plain HTTP",
+       [](OnlineGame& game) { game.options.deployment.cdnHost.insert(0, "http://"); }},
+      {"no such file", [](OnlineGame& game) { game.options.deployment.cdnHost += "/gone"; }},
+      {"a file that is too long",
+       [](OnlineGame& game) {
+         game.OverrideCdnFile("config.json", fmt::format(R"({{"commonAnnouncement": "{}"}})",
+                                                         std::string(std::size_t{1} << 20, 'a')));
+       }},
+      {"port 0", [](OnlineGame& game) { game.options.deployment.cdnHost = "127.0.0.1:0"; }},
+      {"a host of 70 kB",
+       [](OnlineGame& game) { game.options.deployment.cdnHost = std::string(70'000, 'a'); }},
+  };
+  for (const auto& [name, spoil] : cases) {
+    SCOPED_TRACE(name);
+    OnlineGame game;
+    game.drawInterval = 10;
+    spoil(game);
+    game.Start();
+    const auto start = Time::UtcNow();
+    const PZUIPopup* const popup = game.StepUntilPopup(EPZPopupType::NetworkRetry);
+    const double waited = std::chrono::duration<double>(Time::UtcNow() - start).count();
+    EXPECT_THAT(waited, testing::AllOf(testing::Gt(10), testing::Lt(11.5)));
+    EXPECT_LE(game.RequestCount("config.json"), waited / 0.5 + 1);
+
+    // Closed, which the busy indicator must not stand in the way of, it comes again ten seconds
+    // later.
+    game.Click(popup->closeButtons[0]);
+    game.Wait(9.5);
+    EXPECT_EQ(game.FindPopup(EPZPopupType::NetworkRetry), nullptr);
+    game.StepUntilPopup(EPZPopupType::NetworkRetry);
+  }
+
+  OnlineGame game;
+  game.StopBackend();
+  game.Start();
+  game.StepUntilPopup(EPZPopupType::NetworkRetry);
+  game.StartBackend();
+  game.StepUntilPopup(EPZPopupType::TermsAgreement);
+  EXPECT_EQ(game.FindPopup(EPZPopupType::NetworkRetry), nullptr);
+}
+
 TEST(Login, ABannedPlayerCannotGetRidOfTheNotice) {
   OnlineGame game;
   OpenedLinks links;
@@ -205,6 +264,12 @@ TEST(Login, AnAnswerThatNoSecondTryCanMendOffersToStartOver) {
                                                          spoils ? "https://localhost:;1"
                                                                 : game.backend().address()));
        }},
+      {"an address that no server can have",
+       [](OnlineGame& game, bool spoils) {
+         game.OverrideCdnFile(
+             "config.json", fmt::format(R"({{"gameServerAddress": "{}"}})",
+                                        spoils ? "https://127.0.0.1:0" : game.backend().address()));
+       }},
   };
   for (const auto& [name, spoil] : cases) {
     SCOPED_TRACE(name);
@@ -216,6 +281,61 @@ TEST(Login, AnAnswerThatNoSecondTryCanMendOffersToStartOver) {
     const PZUIPopup* const popup = game.StepUntilPopup(EPZPopupType::NetworkRetry);
     EXPECT_FALSE(PZManager::network().HasAnyWaitingRequest());
     spoil(game, false);
+    game.Click(popup->closeButtons[0]);
+    game.ContinueToLobby();
+  }
+}
+
+// A verdict other than success leads on, also when it answers the agreement to the terms, whose
+// popup has closed by then. The retry popup says what failed, and starts over.
+TEST(Login, ASignInThatIsRefusedSaysSoAndOffersToStartOver) {
+  constexpr std::string_view kRefused = "SignInRefusedPopupContent";
+  constexpr std::string_view kFailed = "SignInFailedPopupContent";
+  const struct {
+    const char* name;
+    std::vector<ResultTypes> verdicts;  // Of the sign-ins in turn; then they succeed.
+    EPZPopupType popup;
+    std::string_view textKey;
+  } cases[] = {
+      {"denied", {RESULT_TYPES_DENIED}, EPZPopupType::NetworkRetry, kRefused},
+      {"expired", {RESULT_TYPES_EXPIRED}, EPZPopupType::NetworkRetry, kRefused},
+      {"unauthorized", {RESULT_TYPES_UNAUTHORIZED}, EPZPopupType::NetworkRetry, kRefused},
+      {"no verdict", {RESULT_TYPES_NO_RESULT}, EPZPopupType::NetworkRetry, kFailed},
+      {"denied after the terms",
+       {RESULT_TYPES_REQUIRES_TERMS_AGREEMENT, RESULT_TYPES_DENIED},
+       EPZPopupType::NetworkRetry,
+       kRefused},
+      {"the terms again",
+       {RESULT_TYPES_REQUIRES_TERMS_AGREEMENT, RESULT_TYPES_REQUIRES_TERMS_AGREEMENT},
+       EPZPopupType::TermsAgreement,
+       ""},
+      {"banned after the terms",
+       {RESULT_TYPES_REQUIRES_TERMS_AGREEMENT, RESULT_TYPES_BANNED},
+       EPZPopupType::BlockedUser,
+       ""},
+  };
+  for (const auto& [name, verdicts, popupType, textKey] : cases) {
+    SCOPED_TRACE(name);
+    OnlineGame game;
+    ScriptedServers servers(game);
+    std::atomic<std::size_t> signIns = 0;
+    servers.onSignIn = [&verdicts = verdicts, &signIns](auto& reply) {
+      if (const std::size_t turn = signIns++; turn < verdicts.size()) {
+        reply.set_result(verdicts[turn]);
+      }
+    };
+    game.Start();
+    if (verdicts.front() == RESULT_TYPES_REQUIRES_TERMS_AGREEMENT) game.AgreeToTerms();
+    game.StepUntil([&] { return signIns == verdicts.size(); }, "the sign-ins");
+    PZUIPopup* const popup = game.StepUntilPopup(popupType);
+    if (popupType != EPZPopupType::NetworkRetry) continue;
+
+    EXPECT_TRUE(game.Shows(PZManager::l10n().Localize(textKey)));
+    EXPECT_FALSE(game.Shows(PZManager::l10n().Localize("NetworkRetryPopupContent")));
+    if (name == std::string_view("denied")) {
+      game.Wait(kPastTheSplash);
+      game.SavePicture("SignInRefused");
+    }
     game.Click(popup->closeButtons[0]);
     game.ContinueToLobby();
   }

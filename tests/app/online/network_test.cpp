@@ -114,6 +114,67 @@ TEST_F(Network, AnAccessTokenThatNoHeaderMayHoldIsNotSent) {
                                    testing::MatchesRegex("RegisterPlayer Bearer ?")));
 }
 
+// The back end may refuse a token before its time: it was revoked, or the device's clock is late.
+// The game gets new tokens, by a refresh or else by a sign-in anew, and enters.
+TEST(NetworkRefusal, ARefusedTokenIsRenewedAndTheCallSentAgain) {
+  const struct {
+    const char* name;
+    ResultTypes refresh;
+    std::vector<std::string> calls;
+  } cases[] = {
+      {"by a refresh",
+       RESULT_TYPES_SUCCEEDED,
+       {"SignInWithQorvAuthentication Bearer", "EnterGame Bearer access-secret-1",
+        "RefreshAccessToken Bearer access-secret-1", "EnterGame Bearer access-secret-2"}},
+      {"by a sign-in anew",
+       RESULT_TYPES_UNAUTHORIZED,
+       {"SignInWithQorvAuthentication Bearer", "EnterGame Bearer access-secret-1",
+        "RefreshAccessToken Bearer access-secret-1",
+        "SignInWithQorvAuthentication Bearer access-secret-1", "EnterGame Bearer access-secret-3"}},
+  };
+  for (const auto& [name, refresh, calls] : cases) {
+    SCOPED_TRACE(name);
+    OnlineGame game;
+    game.log.Allow("result: Unauthorized");
+    ScriptedServers servers(game);
+    servers.Refuse("access-secret-1");
+    servers.onRefresh = Answers(refresh);
+    game.Start();
+    game.ContinueToLobby();
+    EXPECT_THAT(servers.Calls(), testing::ElementsAreArray(calls));
+    EXPECT_EQ(PZManager::account().nickname, "Snowdrop");
+  }
+}
+
+TEST(NetworkRefusal, TheAuthServerRenewsRefusedTokensToo) {
+  OnlineGame game;
+  game.EnterLobby();
+  game.EditDatabase("DELETE FROM tokens WHERE kind = 'access'");
+  PZManager::account().DeleteAccount();
+  game.StepUntilScene(EPZSceneType::Login);
+  EXPECT_EQ(game.RequestCount("DeleteAccount"), 2);
+}
+
+TEST_F(Network, CallsRefusedTogetherShareOneRenewal) {
+  Gate refresh;
+  servers.onRefresh = refresh.Script();
+  servers.Refuse("access-secret-1");
+  int replies = 0;
+  for (int i = 0; i < 3; ++i) Players().RegisterPlayer([&](const auto&) { ++replies; });
+
+  game.StepUntil([&] { return Calls().size() == 4; });
+  refresh.Open();
+  game.StepUntilAnswered();
+  EXPECT_EQ(replies, 3);
+  EXPECT_THAT(Calls(), testing::UnorderedElementsAre("RegisterPlayer Bearer access-secret-1",
+                                                     "RegisterPlayer Bearer access-secret-1",
+                                                     "RegisterPlayer Bearer access-secret-1",
+                                                     "RefreshAccessToken Bearer access-secret-1",
+                                                     "RegisterPlayer Bearer access-secret-2",
+                                                     "RegisterPlayer Bearer access-secret-2",
+                                                     "RegisterPlayer Bearer access-secret-2"));
+}
+
 TEST_F(Network, ABanAtTheRefreshLeadsToTheNoticeAndEndsTheWaitingRequest) {
   game.log.Allow("result: Banned");
   game.log.Allow("EnterGameRep");

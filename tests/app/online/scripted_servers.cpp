@@ -40,12 +40,22 @@ std::vector<std::string> ScriptedServers::Calls() const {
   return calls_;
 }
 
+void ScriptedServers::Refuse(const std::string& accessToken) {
+  const std::lock_guard lock(mutex_);
+  refused_.insert("Bearer " + accessToken);
+}
+
 template <class Rep>
 Rep ScriptedServers::Answer(const Context& context, const Script<Rep>& script, Rep reply) {
+  const std::string authorization(context.requestHeaders.Get("authorization").value_or(""));
   {
     const std::lock_guard lock(mutex_);
-    calls_.push_back(fmt::format("{} {}", context.method.substr(context.method.rfind('/') + 1),
-                                 context.requestHeaders.Get("authorization").value_or("")));
+    calls_.push_back(
+        fmt::format("{} {}", context.method.substr(context.method.rfind('/') + 1), authorization));
+    // The auth server's calls need no token.
+    if (!context.method.starts_with("/plovik.AuthService/") && refused_.contains(authorization)) {
+      throw Rpc::RpcException(Rpc::StatusCode::Unauthenticated, "Revoked.");
+    }
   }
   reply.set_result(RESULT_TYPES_SUCCEEDED);
   if (script) script(reply);

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <functional>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ class ScriptedServers : Plovik::AuthService::AuthServiceBase,
 
   // Each call so far, as "EnterGame Bearer access-secret-1".
   std::vector<std::string> Calls() const;
+  // From now on the game server answers a call that carries this access token as Unauthenticated.
+  void Refuse(const std::string& accessToken);
 
   Script<Plovik::SignInWithQorvAuthenticationRep> onSignIn;
   Script<Plovik::RefreshAccessTokenRep> onRefresh;
@@ -54,6 +57,7 @@ class ScriptedServers : Plovik::AuthService::AuthServiceBase,
   std::atomic<int> tokenCount_ = 0;
   mutable std::mutex mutex_;
   std::vector<std::string> calls_;
+  std::set<std::string> refused_;
   std::string idToken_ = "-secret-";
   Plovik::Rpc::Dispatcher dispatcher_;
   Plovik::Backend::HttpsServer https_;

@@ -1,11 +1,15 @@
 #include <QRandomGenerator>
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "app/core/manager.h"
+#include "app/core/popup_control.h"
+#include "app/core/popup_type.h"
 #include "app/core/scene_control.h"
 #include "platform/engine/game_window.h"
 #include "play/board/plovik_world_controller.h"
@@ -106,6 +110,48 @@ void KeyToMotion(benchmark::State& state) {
   state.counters["frames"] = frames / static_cast<double>(state.iterations());
 }
 BENCHMARK(KeyToMotion)->Iterations(30)->Unit(benchmark::kMillisecond);
+
+// The frames of a popup that springs in over the busy board and stays a moment, the first apart: in
+// real time, for the painter hands the largest fills of a picture to a pool of threads.
+void PopupEntrance(benchmark::State& state) {
+  constexpr int kFramesShown = 20;
+  const auto popupType = static_cast<EPZPopupType>(state.range(0));
+  state.SetLabel(std::string(EnumName(popupType)));
+  Stage stage;
+  std::vector<double> opening;
+  std::vector<double> shown;
+  std::vector<double> shownOnTheMainThread;
+  for (auto _ : state) {
+    PZManager::popup().Open(popupType);
+    for (int frame = 0; frame < kFramesShown; ++frame) {
+      const auto start = std::chrono::steady_clock::now();
+      const double processor = MillisecondsOf([&] { stage.game.Step(); });
+      const double real =
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+              .count();
+      (frame == 0 ? opening : shown).push_back(real);
+      if (frame > 0) shownOnTheMainThread.push_back(processor);
+    }
+    state.PauseTiming();
+    PZManager::popup().TryCloseLast();
+    stage.game.Wait(0.5);
+    state.ResumeTiming();
+  }
+
+  for (auto* times : {&opening, &shown, &shownOnTheMainThread}) std::ranges::sort(*times);
+  state.counters["first_median_ms"] = opening[opening.size() / 2];
+  state.counters["shown_median_ms"] = shown[shown.size() / 2];
+  state.counters["shown_p99_ms"] = shown[shown.size() * 99 / 100];
+  state.counters["shown_main_thread_ms"] = shownOnTheMainThread[shown.size() / 2];
+}
+BENCHMARK(PopupEntrance)
+    ->ArgName("popup")
+    ->Arg(static_cast<int>(EPZPopupType::Simple))
+    ->Arg(static_cast<int>(EPZPopupType::NewSkin))
+    ->Arg(static_cast<int>(EPZPopupType::TikloLevelUp))
+    ->Arg(static_cast<int>(EPZPopupType::DailyPlayReward))
+    ->Iterations(30)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace PZ

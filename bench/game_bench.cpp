@@ -218,8 +218,12 @@ void MeasurePlays(int plays, std::vector<Figure>& figures) {
       change = "popup " + top->objectName().toStdString();
       sinceChange = 0;
     }
+    const bool popupIsNew = top && top != popup;
     popup = top;
     framesWhere[top ? scene + " under a popup" : scene].push_back(milliseconds);
+    // The frame in which a popup is made is most of the popup's cost; the motion follows it.
+    if (top && !popupIsNew)
+      framesWhere[scene + " under a popup, after its first"].push_back(milliseconds);
     if (sinceChange++ < kFramesOfAChange && milliseconds > worstChange) {
       worstChange = milliseconds;
       worstChangeWhat = fmt::format("{}, in play {}", change, play);

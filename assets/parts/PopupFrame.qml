@@ -23,6 +23,17 @@ InputBlocker {
             anchors.fill: parent
             color: "#B8141938"
         },
+        // The card's face without its rounded corners, just under it, where not one pixel of it
+        // shows. The software renderer draws nothing behind an opaque rectangle, so the veil and
+        // the scene under the card are left alone while the card springs in or its parts move.
+        Rectangle {
+            anchors.centerIn: card
+            width: card.width - card.radius
+            height: card.height - card.radius
+            scale: card.scale
+            visible: card.visible && card.color.a === 1
+            color: card.color
+        },
         Slab {
             id: card
             anchors.centerIn: parent

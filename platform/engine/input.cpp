@@ -2,6 +2,7 @@
 
 #include <QQuickWindow>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/engine.h"
 
@@ -43,13 +44,49 @@ void Input::BeginFrame() {
   std::erase_if(liveTouches_, [](const Touch& touch) { return touch.ended; });
 }
 
+void Input::BeginScreen() {
+  const bool goesOn = pointsDown_ > 0 || Time::RealNow() - lastLiftTime_ < kRunPauseSeconds;
+  runFromLastScreen_ = runLength_ > 1 && goesOn;
+}
+
 bool Input::eventFilter(QObject*, QEvent* event) {
-  if (event->type() == QEvent::KeyPress) {
-    const auto* const press = static_cast<QKeyEvent*>(event);
-    const int key = press->key() == Qt::Key_Back ? Qt::Key_Escape : press->key();
-    if (!press->isAutoRepeat()) waitingKeys_.push_back(key);
+  switch (event->type()) {
+    case QEvent::KeyPress: {
+      const auto* const press = static_cast<QKeyEvent*>(event);
+      const int key = press->key() == Qt::Key_Back ? Qt::Key_Escape : press->key();
+      if (!press->isAutoRepeat()) waitingKeys_.push_back(key);
+      break;
+    }
+    // The window sees each press before the item that takes it.
+    case QEvent::MouseButtonPress:
+    case QEvent::TouchBegin: {
+      auto* const press = static_cast<QPointerEvent*>(event);
+      if (press->pointCount() > 0) NotePress(press->point(0).scenePosition());
+      break;
+    }
+    case QEvent::MouseButtonRelease:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+      pointsDown_ = std::max(pointsDown_ - 1, 0);
+      lastLiftTime_ = Time::RealNow();
+      break;
+    default:
+      break;
   }
   return false;
+}
+
+void Input::NotePress(QPointF windowPosition) {
+  const QPointF position = mapFromScene(windowPosition);
+  const QPointF step = position - std::exchange(lastPressPosition_, position);
+  const bool isQuick = Time::RealNow() - lastLiftTime_ < kRunPauseSeconds;
+  if (isQuick && std::hypot(step.x(), step.y()) < kRunReach) {
+    ++runLength_;
+  } else {
+    runLength_ = 1;
+    runFromLastScreen_ = false;
+  }
+  ++pointsDown_;
 }
 
 void Input::mousePressEvent(QMouseEvent* event) {

@@ -42,10 +42,20 @@ class Input : public QQuickItem {
   // Touches are reported while there have been more calls with true than with false.
   void TrackTouches(bool track);
 
+  // Whether the presses of now go on a run of quick taps that began on the screen before, and so
+  // were aimed at that one. A run is two taps or more at one place, each within kRunPauseSeconds
+  // of the last; a tap later than that, or kRunReach or more away, begins another.
+  bool IsRunFromLastScreen() const { return runFromLastScreen_; }
+  static constexpr double kRunPauseSeconds = 0.5;
+  static constexpr double kRunReach = 120;
+
   void BeginFrame();
+  // A new screen: the press still held, and the taps that follow it quickly, were not meant for it.
+  void BeginScreen();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void NotePress(QPointF windowPosition);
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -70,6 +80,13 @@ class Input : public QQuickItem {
   std::vector<Touch> liveTouches_;
   std::vector<Touch> touches_;
   int touchTrackers_ = 0;
+
+  // Of every press, whatever takes it.
+  int pointsDown_ = 0;
+  double lastLiftTime_ = -kRunPauseSeconds;  // On the base of Time::RealNow.
+  QPointF lastPressPosition_;
+  int runLength_ = 0;
+  bool runFromLastScreen_ = false;
 };
 
 // Keeps presses, the wheel and the keys from what lies under it, as a popup must.

@@ -147,6 +147,26 @@ TEST_F(PlayResult, LeadsANewPlayerToTheFirstTreasure) {
   game.StepUntilScene(EPZSceneType::MainPlay);
 }
 
+TEST_F(PlayResult, TapsThatGoOnAfterSkippingBuyNothingInTheNextPlay) {
+  game.EditDatabase("REPLACE INTO currencies SELECT id, 1, 1240 FROM players;");
+  game.EnterLobby();
+  StartNextPlay();
+  const int base = Clear()->baseCoin->amount;
+  StepUntilRevealed();
+  const int before = coins().amount();
+  const QPointF onSkip = game.CenterOf(ui().skipRouletteButton);
+  game.SavePicture("PlayResultSkip");
+  // Several taps a second, until well after the next play has begun.
+  for (double start = Time::RealNow(); Time::RealNow() - start < 4;) {
+    game.Click(onSkip);
+    game.Wait(0.12);
+  }
+  ASSERT_EQ(game.engine().sceneName(), "MainPlay");
+  EXPECT_TRUE(game.scene().playRecord()->isPlaying);
+  EXPECT_EQ(game.RequestCount("GetMainPlayPuzzleHint"), 0);
+  EXPECT_EQ(coins().amount(), before + base);
+}
+
 TEST_F(PlayResult, StoppingShowsAnAdvertisementAndPaysWhatWasShown) {
   AdRule(EKXAdsType::ResultDefaultRoulette).isOn = true;
   StartNextPlay();

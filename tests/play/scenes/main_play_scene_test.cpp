@@ -95,6 +95,23 @@ TEST_F(MainPlay, EachStageHasItsIntroTitleAndMusic) {
   EXPECT_TRUE(Robot::TakesInput()) << "A stage without an intro begins at once.";
 }
 
+TEST_F(MainPlay, ItsButtonsTakeNoPressWhileItsIntroRuns) {
+  coins().ChangeAmount(1240);
+  const auto record = MakeRecord(Plovik::MAIN_STAGE_TYPES_NORMAL);
+  record->SetHintContext({kLevel, "", 3});
+  Open(record);
+  const QPointF onHint = game.CenterOf(ui().nextHintButton);
+  int presses = 0;
+  QObject::connect(ui().nextHintButton, &Button::pressedChanged,
+                   [&] { presses += ui().nextHintButton->pressed(); });
+  while (!Robot::TakesInput()) game.Click(onHint);
+  EXPECT_EQ(presses, 0);
+  EXPECT_EQ(game.RequestCount("GetMainPlayPuzzleHint"), 0);
+
+  BuyHint();
+  EXPECT_EQ(game.RequestCount("GetMainPlayPuzzleHint"), 1);
+}
+
 TEST_F(MainPlay, TheGuidesTeachSwipingAndThenTheButtons) {
   StartNextPlay();
   game.Wait(0.5);

@@ -45,8 +45,8 @@ void Input::BeginFrame() {
 }
 
 void Input::BeginScreen() {
-  const bool goesOn = pointsDown_ > 0 || Time::RealNow() - lastLiftTime_ < kRunPauseSeconds;
-  runFromLastScreen_ = runLength_ > 1 && goesOn;
+  runCrossesScreens_ = pointsDown_ > 0 || Time::RealNow() - lastLiftTime_ < kRunPauseSeconds;
+  runFromLastScreen_ = runCrossesScreens_ && runLength_ > 1;
 }
 
 bool Input::eventFilter(QObject*, QEvent* event) {
@@ -81,9 +81,11 @@ void Input::NotePress(QPointF windowPosition) {
   const QPointF step = position - std::exchange(lastPressPosition_, position);
   const bool isQuick = Time::RealNow() - lastLiftTime_ < kRunPauseSeconds;
   if (isQuick && std::hypot(step.x(), step.y()) < kRunReach) {
-    ++runLength_;
+    // One tap before the screen and one on it may be meant for each; a third is not.
+    if (++runLength_ > 2 && runCrossesScreens_) runFromLastScreen_ = true;
   } else {
     runLength_ = 1;
+    runCrossesScreens_ = false;
     runFromLastScreen_ = false;
   }
   ++pointsDown_;

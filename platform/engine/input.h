@@ -42,9 +42,9 @@ class Input : public QQuickItem {
   // Touches are reported while there have been more calls with true than with false.
   void TrackTouches(bool track);
 
-  // Whether the presses of now go on a run of quick taps that began on the screen before, and so
-  // were aimed at that one. A run is two taps or more at one place, each within kRunPauseSeconds
-  // of the last; a tap later than that, or kRunReach or more away, begins another.
+  // Whether the presses of now go on a run of quick taps at one place that began on the screen
+  // before, and so were aimed at that one: two taps before it, or three with one before it. A tap
+  // kRunPauseSeconds after the last, or kRunReach or more away from it, begins another run.
   bool IsRunFromLastScreen() const { return runFromLastScreen_; }
   static constexpr double kRunPauseSeconds = 0.5;
   static constexpr double kRunReach = 120;
@@ -86,6 +86,7 @@ class Input : public QQuickItem {
   double lastLiftTime_ = -kRunPauseSeconds;  // On the base of Time::RealNow.
   QPointF lastPressPosition_;
   int runLength_ = 0;
+  bool runCrossesScreens_ = false;
   bool runFromLastScreen_ = false;
 };
 

@@ -103,10 +103,11 @@ TEST_F(Presses, ThatGoOnFromTheScreenBeforeClickNothing) {
   EXPECT_EQ(clicks, 4) << "A tap elsewhere, or a pause, ends the run.";
   EXPECT_EQ(presses, 2);
 
-  // A single tap is not a run.
+  // After a single tap, the new screen takes one, but a third in the run is not for it.
   game.engine().OpenScene(game.engine().sceneName());
   button = game.Load<Button>("Button { width: 200; height: 200 }");
   AddClick(button, button, [this] { ++clicks; });
+  tap(kOnButton);
   tap(kOnButton);
   EXPECT_EQ(clicks, 5);
 }

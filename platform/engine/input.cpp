@@ -46,7 +46,7 @@ void Input::BeginFrame() {
 
 void Input::BeginScreen() {
   runCrossesScreens_ = pointsDown_ > 0 || Time::RealNow() - lastLiftTime_ < kRunPauseSeconds;
-  runFromLastScreen_ = runCrossesScreens_ && runLength_ > 1;
+  strayRun_ = runCrossesScreens_ && runLength_ > 1;
 }
 
 bool Input::eventFilter(QObject*, QEvent* event) {
@@ -82,11 +82,11 @@ void Input::NotePress(QPointF windowPosition) {
   const bool isQuick = Time::RealNow() - lastLiftTime_ < kRunPauseSeconds;
   if (isQuick && std::hypot(step.x(), step.y()) < kRunReach) {
     // One tap before the screen and one on it may be meant for each; a third is not.
-    if (++runLength_ > 2 && runCrossesScreens_) runFromLastScreen_ = true;
+    if (++runLength_ > 2 && runCrossesScreens_) strayRun_ = true;
   } else {
     runLength_ = 1;
     runCrossesScreens_ = false;
-    runFromLastScreen_ = false;
+    strayRun_ = false;
   }
   ++pointsDown_;
 }
@@ -140,6 +140,11 @@ void Input::touchUngrabEvent() {
 
 InputBlocker::InputBlocker(QQuickItem* parent) : SceneObject(parent) {
   setAcceptedMouseButtons(Qt::AllButtons);
+}
+
+void InputBlocker::mousePressEvent(QMouseEvent* event) {
+  event->accept();
+  Input::Get().NoteBlockedPress();
 }
 
 }  // namespace PZ

@@ -29,12 +29,12 @@ void Button::Click() {
 
 // A press that it does not answer still keeps from the board what lay on the button.
 void Button::mousePressEvent(QMouseEvent*) {
-  pressFromLastScreen_ = Input::Get().IsRunFromLastScreen();
-  SetPressed(interactable_ && !pressFromLastScreen_);
+  pressIsStray_ = Input::Get().IsStrayRun();
+  SetPressed(interactable_ && !pressIsStray_);
 }
 
 void Button::mouseMoveEvent(QMouseEvent* event) {
-  SetPressed(interactable_ && !pressFromLastScreen_ && contains(event->position()));
+  SetPressed(interactable_ && !pressIsStray_ && contains(event->position()));
 }
 
 void Button::mouseReleaseEvent(QMouseEvent* event) {

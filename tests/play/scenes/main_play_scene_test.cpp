@@ -9,6 +9,7 @@
 #include "app/services/sound_control.h"
 #include "platform/device/ads/house_card.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/input.h"
 #include "play/ui/widgets/settings/setting_toggle.h"
 #include "protocol/schema/StagePlayService.pb.h"
 #include "tests/play/play_test.h"
@@ -105,9 +106,11 @@ TEST_F(MainPlay, ItsButtonsTakeNoPressWhileItsIntroRuns) {
   QObject::connect(ui().nextHintButton, &Button::pressedChanged,
                    [&] { presses += ui().nextHintButton->pressed(); });
   while (!Robot::TakesInput()) game.Click(onHint);
-  EXPECT_EQ(presses, 0);
+  game.Click(onHint);
+  EXPECT_EQ(presses, 0) << "The taps that the intro kept from it go on.";
   EXPECT_EQ(game.RequestCount("GetMainPlayPuzzleHint"), 0);
 
+  game.Wait(Input::kRunPauseSeconds);
   BuyHint();
   EXPECT_EQ(game.RequestCount("GetMainPlayPuzzleHint"), 1);
 }

@@ -43,9 +43,9 @@ class Input : public QQuickItem {
   void TrackTouches(bool track);
 
   // Whether the presses of now go on a run of quick taps at one place that was not aimed at what
-  // shows now: one that something kept from the screen, such as an intro, or that began on the
-  // screen before (two taps there, or three with one there). A tap kRunPauseSeconds after the
-  // last, or kRunReach or more away from it, begins another run.
+  // shows now: one that something kept from the screen, such as an intro or a popup's backdrop,
+  // or one that began on the screen before (two taps there, or three with one there). A tap
+  // kRunPauseSeconds after the last, or kRunReach or more away from it, begins another run.
   bool IsStrayRun() const { return strayRun_; }
   static constexpr double kRunPauseSeconds = 0.5;
   static constexpr double kRunReach = 120;

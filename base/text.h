@@ -1,13 +1,27 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string_view>
 
 namespace PZ {
 
-// Whether a text is empty or only white space.
-constexpr bool IsBlank(std::string_view text) {
-  return text.find_first_not_of(" \t\n\v\f\r") == std::string_view::npos;
+// Every character that Unicode counts as white space, in UTF-8: the ASCII ones, the next line,
+// the no-break space and the spaces and separators of the higher planes.
+// clang-format off
+inline constexpr std::array<std::string_view, 25> kWhiteSpace = {
+    " ", "\t", "\n", "\v", "\f", "\r", "\xC2\x85", "\xC2\xA0", "\xE1\x9A\x80",
+    "\xE2\x80\x80", "\xE2\x80\x81", "\xE2\x80\x82", "\xE2\x80\x83", "\xE2\x80\x84", "\xE2\x80\x85",
+    "\xE2\x80\x86", "\xE2\x80\x87", "\xE2\x80\x88", "\xE2\x80\x89", "\xE2\x80\x8A",
+    "\xE2\x80\xA8", "\xE2\x80\xA9", "\xE2\x80\xAF", "\xE2\x81\x9F", "\xE3\x80\x80"};
+// clang-format on
+
+// How many bytes of white space the text starts with, or ends with: 0 for none.
+constexpr std::size_t WhiteSpaceAt(std::string_view text, bool atEnd) {
+  for (const std::string_view space : kWhiteSpace) {
+    if (atEnd ? text.ends_with(space) : text.starts_with(space)) return space.size();
+  }
+  return 0;
 }
 
 // Whether a text is well-formed UTF-8: no stray or overlong sequence, surrogate or code point
@@ -36,5 +50,15 @@ constexpr bool IsUtf8(std::string_view text) {
   }
   return true;
 }
+
+// The text without the white space at either end.
+constexpr std::string_view TrimWhiteSpace(std::string_view text) {
+  while (const std::size_t size = WhiteSpaceAt(text, false)) text.remove_prefix(size);
+  while (const std::size_t size = WhiteSpaceAt(text, true)) text.remove_suffix(size);
+  return text;
+}
+
+// Whether a text is empty or only white space.
+constexpr bool IsBlank(std::string_view text) { return TrimWhiteSpace(text).empty(); }
 
 }  // namespace PZ

@@ -199,7 +199,7 @@ void PZNetworkControl::Fail(const Flight& flight, const std::string& errorMessag
     StartRoutine(DoSendAgain(flight));
     return;
   }
-  OpenErrorPopup(errorMessage);
+  if (flight.showsError) OpenErrorPopup(errorMessage);
   if (flight.onFailure) flight.onFailure();
 }
 

@@ -68,11 +68,11 @@ class PZNetworkControl : public PZControl {
   // A request that waits keeps the busy indicator on, and is sent again until it is answered; but
   // when the tokens are refused although renewed, or the server's address is unusable, again and
   // again, the retry popup leads back to the login scene. When any other fails, the error popup
-  // opens and `onFailure` runs.
+  // opens, unless `showsError` is false, and `onFailure` runs.
   template <class Client, class Req, class Rep>
   void Request(const Client& client, Call<Client, Req, Rep> call, const Req& request,
                std::type_identity_t<ReplyCallback<Rep>> callback, bool shouldWait,
-               FailureCallback onFailure = {}) {
+               FailureCallback onFailure = {}, bool showsError = true) {
     const auto start = [=](const Plovik::Rpc::CallOptions& options) -> AwaitReply {
       const auto running =
           std::make_shared<Plovik::Rpc::AsyncUnaryCall<Rep>>((client.*call)(request, options));
@@ -82,7 +82,8 @@ class PZNetworkControl : public PZControl {
         };
       };
     };
-    Send({Rep::descriptor()->name(), start, shouldWait, std::move(onFailure), banCount_});
+    Send({Rep::descriptor()->name(), start, shouldWait, showsError, std::move(onFailure),
+          banCount_});
   }
 
   // Whether a call is on the wire, waited for or not.
@@ -109,6 +110,7 @@ class PZNetworkControl : public PZControl {
     std::string methodName;
     std::function<AwaitReply(const Plovik::Rpc::CallOptions&)> start;
     bool shouldWait;
+    bool showsError;
     FailureCallback onFailure;
     int banCount;  // When it was first sent; also counts the calls given up.
     int failureCount = 0;

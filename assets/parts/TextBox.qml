@@ -37,9 +37,11 @@ InputField {
         color: Theme.ink
         selectionColor: Theme.sky
         selectedTextColor: Theme.ink
+        maximumLength: box.maxLength > 0 ? box.maxLength : 32767
         inputMethodHints: Qt.ImhPreferLatin | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
         cursorDelegate: Rectangle { width: 4; visible: input.cursorVisible; color: Theme.coral }
-        onTextChanged: box.text = text
+        // Only what is typed: a longer text that the game sets is kept whole, to be refused.
+        onTextEdited: box.text = text
         Component.onCompleted: forceActiveFocus()
     }
 }

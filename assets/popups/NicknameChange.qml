@@ -30,7 +30,14 @@ PZUINicknameChangePopup {
                 color: change.interactable ? Theme.ice : Theme.sky
                 key: "NicknamePopupCheck"
             }
-            PushButton { id: change; width: check.width; color: Theme.coral; key: "NicknamePopupChange" }
+            // Faded until a check has found the name free, which the line above asks for.
+            PushButton {
+                id: change
+                width: check.width
+                opacity: interactable ? 1 : 0.45
+                color: Theme.coral
+                key: "NicknamePopupChange"
+            }
         }
     }
 }

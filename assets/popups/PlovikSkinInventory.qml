@@ -10,6 +10,7 @@ PZUIPlovikSkinInventoryPopup {
     toggleItems: [heads.row, bodies.row, backgrounds.row]
     inventoryItemHolder: grid
     inventoryItemTemplate: SkinCell {}
+    lockedSkinHintRect: lockedHint
 
     // A part's name over the count of its skins.
     component PartTab: Tab {
@@ -72,6 +73,20 @@ PZUIPlovikSkinInventoryPopup {
             clip: interactive
 
             Grid { id: grid; columns: 4; spacing: 24 }
+        }
+        Row {
+            id: lockedHint
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 14
+
+            Disc {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 52
+                color: Theme.slate
+
+                Icon { anchors.centerIn: parent; width: 32; name: "lock"; tint: Theme.snow }
+            }
+            Caption { anchors.verticalCenter: parent.verticalCenter; key: "SkinLockedHint"; size: 38; bold: false; color: Theme.softInk }
         }
     }
 }

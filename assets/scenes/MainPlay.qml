@@ -55,6 +55,7 @@ PZUIMainPlayScene {
     resetButton: buttons.reset
     lobbyButton: home
     plovikSkinButton: buttons.skins
+    introBlocker: introCover
 
     BackgroundSkin { id: background }
     // The stage's colour lies over the sky of whatever background is worn.
@@ -144,6 +145,7 @@ PZUIMainPlayScene {
         playerInputHandler: board.inputHandler
     }
 
+    InputBlocker { id: introCover; anchors.fill: parent; visible: false }
     // The player sees this one before most puzzles, so it is brief and hides little of the board.
     IntroRibbon {
         id: normalIntro

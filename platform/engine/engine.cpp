@@ -162,6 +162,7 @@ void Engine::OpenScene(const std::string& name) {
   sceneName_ = name;
   sceneDrawn_ = false;
   sceneOpenedFrame_ = time_.frame;
+  input_->BeginScreen();
   if (!Instantiate(*LoadTemplate(ScenePath(name)), scene_)) {
     throw std::runtime_error("The scene " + name + " cannot be opened.");
   }

@@ -2,6 +2,7 @@
 
 #include <QQuickWindow>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/engine.h"
 
@@ -43,13 +44,51 @@ void Input::BeginFrame() {
   std::erase_if(liveTouches_, [](const Touch& touch) { return touch.ended; });
 }
 
+void Input::BeginScreen() {
+  runCrossesScreens_ = pointsDown_ > 0 || Time::RealNow() - lastLiftTime_ < kRunPauseSeconds;
+  strayRun_ = runCrossesScreens_ && runLength_ > 1;
+}
+
 bool Input::eventFilter(QObject*, QEvent* event) {
-  if (event->type() == QEvent::KeyPress) {
-    const auto* const press = static_cast<QKeyEvent*>(event);
-    const int key = press->key() == Qt::Key_Back ? Qt::Key_Escape : press->key();
-    if (!press->isAutoRepeat()) waitingKeys_.push_back(key);
+  switch (event->type()) {
+    case QEvent::KeyPress: {
+      const auto* const press = static_cast<QKeyEvent*>(event);
+      const int key = press->key() == Qt::Key_Back ? Qt::Key_Escape : press->key();
+      if (!press->isAutoRepeat()) waitingKeys_.push_back(key);
+      break;
+    }
+    // The window sees each press before the item that takes it.
+    case QEvent::MouseButtonPress:
+    case QEvent::TouchBegin: {
+      auto* const press = static_cast<QPointerEvent*>(event);
+      if (press->pointCount() > 0) NotePress(press->point(0).scenePosition());
+      break;
+    }
+    case QEvent::MouseButtonRelease:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+      pointsDown_ = std::max(pointsDown_ - 1, 0);
+      lastLiftTime_ = Time::RealNow();
+      break;
+    default:
+      break;
   }
   return false;
+}
+
+void Input::NotePress(QPointF windowPosition) {
+  const QPointF position = mapFromScene(windowPosition);
+  const QPointF step = position - std::exchange(lastPressPosition_, position);
+  const bool isQuick = Time::RealNow() - lastLiftTime_ < kRunPauseSeconds;
+  if (isQuick && std::hypot(step.x(), step.y()) < kRunReach) {
+    // One tap before the screen and one on it may be meant for each; a third is not.
+    if (++runLength_ > 2 && runCrossesScreens_) strayRun_ = true;
+  } else {
+    runLength_ = 1;
+    runCrossesScreens_ = false;
+    strayRun_ = false;
+  }
+  ++pointsDown_;
 }
 
 void Input::mousePressEvent(QMouseEvent* event) {
@@ -101,6 +140,11 @@ void Input::touchUngrabEvent() {
 
 InputBlocker::InputBlocker(QQuickItem* parent) : SceneObject(parent) {
   setAcceptedMouseButtons(Qt::AllButtons);
+}
+
+void InputBlocker::mousePressEvent(QMouseEvent* event) {
+  event->accept();
+  Input::Get().NoteBlockedPress();
 }
 
 }  // namespace PZ

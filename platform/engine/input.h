@@ -42,10 +42,23 @@ class Input : public QQuickItem {
   // Touches are reported while there have been more calls with true than with false.
   void TrackTouches(bool track);
 
+  // Whether the presses of now go on a run of quick taps at one place that was not aimed at what
+  // shows now: one that something kept from the screen, such as an intro or a popup's backdrop,
+  // or one that began on the screen before (two taps there, or three with one there). A tap
+  // kRunPauseSeconds after the last, or kRunReach or more away from it, begins another run.
+  bool IsStrayRun() const { return strayRun_; }
+  static constexpr double kRunPauseSeconds = 0.5;
+  static constexpr double kRunReach = 120;
+
   void BeginFrame();
+  // A new screen: the press still held, and the taps that follow it quickly, were not meant for it.
+  void BeginScreen();
+  // A press that was taken only to keep it from what lies under.
+  void NoteBlockedPress() { strayRun_ = true; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void NotePress(QPointF windowPosition);
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -70,6 +83,14 @@ class Input : public QQuickItem {
   std::vector<Touch> liveTouches_;
   std::vector<Touch> touches_;
   int touchTrackers_ = 0;
+
+  // Of every press, whatever takes it.
+  int pointsDown_ = 0;
+  double lastLiftTime_ = -kRunPauseSeconds;  // On the base of Time::RealNow.
+  QPointF lastPressPosition_;
+  int runLength_ = 0;
+  bool runCrossesScreens_ = false;
+  bool strayRun_ = false;
 };
 
 // Keeps presses, the wheel and the keys from what lies under it, as a popup must.
@@ -80,7 +101,7 @@ class InputBlocker : public SceneObject {
   explicit InputBlocker(QQuickItem* parent = nullptr);
 
  protected:
-  void mousePressEvent(QMouseEvent* event) override { event->accept(); }
+  void mousePressEvent(QMouseEvent* event) override;
   void wheelEvent(QWheelEvent* event) override { event->accept(); }
 };
 

@@ -161,6 +161,7 @@ Routine PZMainPlayScene::DoWaitAndStartPlay() {
   PZManager::sound().PlayEffect(sounds.intro);
   if (ui_->HasIntro(stageType)) co_await Seconds(ui_->GetIntroDuration(stageType));
 
+  ui_->EndIntro();
   worldPlayerInputHandler_->HoldInput(EPZInputHold::Intro, false);
   playRecord_->StartPlay();
   PZManager::sound().PlayEffect(EPZEffectSound::MainPlayStart);

@@ -20,6 +20,7 @@ void PZSandboxScene::OnCreate() {
   ui_->SetNextButton(WhileAlive(this, &PZSandboxScene::SetNextWorld));
   ui_->SetPreviousButton(WhileAlive(this, &PZSandboxScene::SetPreviousWorld));
   ui_->SetLobbyButton(OnClickLobbyButton);
+  ShowWhetherThereIsAWayBack();
 }
 
 void PZSandboxScene::OnActivate() {
@@ -33,6 +34,7 @@ void PZSandboxScene::SetWorldByMapIndex(int index) {
   ui_->SetMapTitle(map.name);
   worldController_->SetWorld(map.text);
   currentMapIndex_ = index;
+  ShowWhetherThereIsAWayBack();
 }
 
 void PZSandboxScene::SetNextWorld() {
@@ -42,7 +44,16 @@ void PZSandboxScene::SetNextWorld() {
 void PZSandboxScene::SetPreviousWorld() { SetWorldByMapIndex(std::max(0, currentMapIndex_ - 1)); }
 
 void PZSandboxScene::OnWorldUpdated(const PZPlovikWorld& world) {
+  ShowWhetherThereIsAWayBack();
   if (world.IsGameEnded()) SetNextWorld();
+}
+
+// The first map has none before it, so going back there only starts it again.
+void PZSandboxScene::ShowWhetherThereIsAWayBack() {
+  if (ui_ && worldController_) {
+    ui_->SetPreviousButtonInteractable(currentMapIndex_ > 0 ||
+                                       !worldController_->GetSteps().empty());
+  }
 }
 
 void PZSandboxScene::OnClickLobbyButton() { PZManager::scene().Load(EPZSceneType::Lobby); }

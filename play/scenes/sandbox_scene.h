@@ -26,6 +26,7 @@ class PZSandboxScene : public PZScene {
 
  private:
   void OnWorldUpdated(const PZPlovikWorld& world);
+  void ShowWhetherThereIsAWayBack();
   static void OnClickLobbyButton();
 
   QPointer<PZUISandboxScene> ui_;

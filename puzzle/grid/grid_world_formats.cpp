@@ -1,39 +1,15 @@
 // The external forms of a world: the level text, the step string and the byte snapshot.
 
 #include <algorithm>
-#include <array>
 #include <string_view>
 
+#include "base/text.h"
 #include "puzzle/grid/grid_world.h"
 
 namespace PZ::Gameplays::GridSystem {
 namespace {
 
 constexpr char kEmptyCell = '.';
-
-// Every character that Unicode counts as white space, in UTF-8: the ASCII ones, the next line,
-// the no-break space and the spaces and separators of the higher planes.
-// clang-format off
-constexpr std::array<std::string_view, 25> kWhiteSpace = {
-    " ", "\t", "\n", "\v", "\f", "\r", "\xC2\x85", "\xC2\xA0", "\xE1\x9A\x80",
-    "\xE2\x80\x80", "\xE2\x80\x81", "\xE2\x80\x82", "\xE2\x80\x83", "\xE2\x80\x84", "\xE2\x80\x85",
-    "\xE2\x80\x86", "\xE2\x80\x87", "\xE2\x80\x88", "\xE2\x80\x89", "\xE2\x80\x8A",
-    "\xE2\x80\xA8", "\xE2\x80\xA9", "\xE2\x80\xAF", "\xE2\x81\x9F", "\xE3\x80\x80"};
-// clang-format on
-
-// How many bytes of white space the text starts with, or ends with.
-std::size_t SpaceAt(std::string_view text, bool atEnd) {
-  for (const std::string_view space : kWhiteSpace) {
-    if (atEnd ? text.ends_with(space) : text.starts_with(space)) return space.size();
-  }
-  return 0;
-}
-
-std::string_view Trim(std::string_view text) {
-  while (const std::size_t size = SpaceAt(text, false)) text.remove_prefix(size);
-  while (const std::size_t size = SpaceAt(text, true)) text.remove_suffix(size);
-  return text;
-}
 
 bool IsUtf8Continuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
 
@@ -48,7 +24,7 @@ void PZGridWorld::FromString(std::string text) {
     const std::string_view line = rest.substr(0, rest.find('\n'));
     rest.remove_prefix(std::min(line.size() + 1, rest.size()));
     if (line.empty()) continue;
-    const std::string_view row = Trim(line);
+    const std::string_view row = TrimWhiteSpace(line);
     if (row.empty()) break;
 
     int column = 0;

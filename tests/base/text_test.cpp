@@ -1,5 +1,7 @@
 #include "base/text.h"
 
+#include <string_view>
+
 #include <gtest/gtest.h>
 
 namespace PZ {
@@ -24,6 +26,31 @@ TEST(Text, OnlyWellFormedUtf8IsUtf8) {
       {"\xe6\x41\xb9", false},
   };
   for (const auto& [text, isUtf8] : cases) EXPECT_EQ(IsUtf8(text), isUtf8) << text;
+}
+
+// A popup's header is blank exactly when a level row made of the same text is empty.
+TEST(Text, WhiteSpaceIsUnicodesInBlankTextsAndTrimmedRows) {
+  const struct {
+    std::string_view text;
+    std::string_view trimmed;
+  } cases[] = {
+      {"", ""},
+      {" \t\r\n\v\f", ""},
+      {"\u00a0", ""},
+      {"\u3000\u2028\u0085\u1680", ""},
+      {"\u2000\u200a\u202f\u205f\u2029", ""},
+      {"\u00a0#!\u3000", "#!"},
+      {" a b ", "a b"},
+      {"\u200b", "\u200b"},  // A zero-width space is not white space.
+      {"\u00a9", "\u00a9"},  // Nor is a character that shares a byte with one.
+      {"\xC2", "\xC2"},
+      {"한 ", "한"},
+  };
+  for (const auto& [text, trimmed] : cases) {
+    EXPECT_EQ(TrimWhiteSpace(text), trimmed) << text;
+    EXPECT_EQ(IsBlank(text), trimmed.empty()) << text;
+  }
+  static_assert(IsBlank("\u00a0 "));
 }
 
 }  // namespace

@@ -81,6 +81,37 @@ TEST_F(Presses, QuickerThanAFrameAreNotLost) {
   EXPECT_TRUE(Input::Get().WasPressed(Qt::Key_Down) && Input::Get().mouse().releasedThisFrame);
 }
 
+TEST_F(Presses, ThatGoOnFromTheScreenBeforeClickNothing) {
+  const auto tap = [&](QPointF point) {
+    game.Click(point);
+    game.Wait(0.1);  // Several taps a second.
+  };
+  tap(kOnButton);
+  tap(kOnButton);
+  EXPECT_EQ(clicks, 2);
+
+  game.engine().OpenScene(game.engine().sceneName());
+  button = game.Load<Button>("Button { width: 200; height: 200 }");
+  AddClick(button, button, [this] { ++clicks; });
+  int presses = 0;
+  QObject::connect(button, &Button::pressedChanged, [&] { presses += button->pressed(); });
+  for (int i = 0; i < 4; ++i) tap(kOnButton);
+  EXPECT_EQ(Gestures(kBesideButton), "mouse touch ") << "The board takes none of them.";
+  tap(kOnButton);
+  game.Wait(Input::kRunPauseSeconds);
+  tap(kOnButton);
+  EXPECT_EQ(clicks, 4) << "A tap elsewhere, or a pause, ends the run.";
+  EXPECT_EQ(presses, 2);
+
+  // After a single tap, the new screen takes one, but a third in the run is not for it.
+  game.engine().OpenScene(game.engine().sceneName());
+  button = game.Load<Button>("Button { width: 200; height: 200 }");
+  AddClick(button, button, [this] { ++clicks; });
+  tap(kOnButton);
+  tap(kOnButton);
+  EXPECT_EQ(clicks, 5);
+}
+
 using Widgets = OfflineTest;
 
 TEST_F(Widgets, AGroupKeepsExactlyOneToggleOn) {

@@ -30,7 +30,7 @@ void PZCharacterManagementService::GetAllSkinItems(
     ReplyCallback<Plovik::GetAllSkinItemsRep> callback, FailureCallback onFailure) {
   PZManager::network().Request(service_, &Client::GetAllSkinItemsAsync,
                                Plovik::GetAllSkinItemsReq(), std::move(callback),
-                               /*shouldWait=*/false, std::move(onFailure));
+                               /*shouldWait=*/false, std::move(onFailure), /*showsError=*/false);
 }
 
 }  // namespace PZ

@@ -19,7 +19,8 @@ class PZCharacterManagementService {
                      FailureCallback onFailure = {});
   void UnequipSkinItem(const PZSkin* skin, ReplyCallback<Plovik::UnequipSkinItemRep> callback,
                        FailureCallback onFailure = {});
-  // All that the player owns, and whether each is worn.
+  // All that the player owns, and whether each is worn. It follows a failed change, of which the
+  // player has been told, so its own failure shows nothing.
   void GetAllSkinItems(ReplyCallback<Plovik::GetAllSkinItemsRep> callback,
                        FailureCallback onFailure = {});
 

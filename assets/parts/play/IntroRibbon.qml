@@ -2,7 +2,7 @@ import QtQuick
 import Plovik
 
 // A stage's intro: a ribbon that shoots across the screen with its children on it. It plays when
-// it is shown, and keeps presses and keys from the scene until it leaves.
+// it is shown. The scene's view keeps presses from the scene until the intro's time is up.
 Item {
     id: intro
 
@@ -19,7 +19,7 @@ Item {
     onVisibleChanged: if (visible) show.restart()
 
     data: [
-        InputBlocker { id: blocker; anchors.fill: parent },
+        QtObject { id: dim; property bool on: true },
         Item {
             id: stage
             anchors.fill: parent
@@ -27,7 +27,7 @@ Item {
 
             Rectangle {
                 anchors.fill: parent
-                visible: intro.dimsScene && blocker.visible
+                visible: intro.dimsScene && dim.on
                 color: "#99141938"
             }
             Rectangle {
@@ -49,7 +49,7 @@ Item {
             SequentialAnimation {
                 NumberAnimation { target: band; property: "x"; from: -band.width; to: 0; duration: 140; easing.type: Easing.OutCubic }
                 PauseAnimation { duration: intro.seconds * 1000 - 220 }
-                PropertyAction { target: blocker; property: "visible"; value: false }
+                PropertyAction { target: dim; property: "on"; value: false }
                 NumberAnimation { target: band; property: "x"; to: band.width; duration: 120; easing.type: Easing.InCubic }
             }
             SequentialAnimation {

@@ -1,5 +1,7 @@
 #include "platform/engine/widgets/button.h"
 
+#include "platform/engine/input.h"
+
 namespace PZ {
 namespace {
 
@@ -26,10 +28,14 @@ void Button::Click() {
   onClick.Raise();
 }
 
-void Button::mousePressEvent(QMouseEvent*) { SetPressed(interactable_); }
+// A press that it does not answer still keeps from the board what lay on the button.
+void Button::mousePressEvent(QMouseEvent*) {
+  pressIsStray_ = Input::Get().IsStrayRun();
+  SetPressed(interactable_ && !pressIsStray_);
+}
 
 void Button::mouseMoveEvent(QMouseEvent* event) {
-  SetPressed(interactable_ && contains(event->position()));
+  SetPressed(interactable_ && !pressIsStray_ && contains(event->position()));
 }
 
 void Button::mouseReleaseEvent(QMouseEvent* event) {

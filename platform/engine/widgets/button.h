@@ -6,6 +6,7 @@ namespace PZ {
 
 // An area that the mouse or a finger clicks. Its template gives it a look that follows `pressed`
 // and `interactable`. A press on it never reaches the board, even while it is not interactable.
+// It does not answer taps that go on from the screen before, or from an intro (Input::IsStrayRun).
 class Button : public SceneObject {
   Q_OBJECT
   Q_PROPERTY(bool interactable READ interactable WRITE SetInteractable NOTIFY interactableChanged)
@@ -39,6 +40,7 @@ class Button : public SceneObject {
 
   bool interactable_ = true;
   bool pressed_ = false;
+  bool pressIsStray_ = false;
 };
 
 // Toggles that name the same group have at most one on, which a click cannot switch off.

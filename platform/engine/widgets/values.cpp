@@ -37,4 +37,8 @@ void InputField::SetLetters(const QString& letters) {
   onValueChanged.Raise(text());
 }
 
+void InputField::SetMaxLength(int length) {
+  if (Change(maxLength_, std::max(length, 0))) Q_EMIT maxLengthChanged();
+}
+
 }  // namespace PZ

@@ -69,10 +69,12 @@ class LayoutElement : public QObject {
   float flexibleWidth_ = 0;
 };
 
-// A line that the player types. Its template keeps `text` in step with a TextInput.
+// A line that the player types. Its template keeps `text` in step with a TextInput, which takes
+// no more than `maxLength` characters from the keyboard (0: any number).
 class InputField : public SceneObject {
   Q_OBJECT
   Q_PROPERTY(QString text READ letters WRITE SetLetters NOTIFY textChanged)
+  Q_PROPERTY(int maxLength READ maxLength WRITE SetMaxLength NOTIFY maxLengthChanged)
 
  public:
   using SceneObject::SceneObject;
@@ -80,14 +82,18 @@ class InputField : public SceneObject {
   std::string text() const { return letters_.toStdString(); }
   const QString& letters() const { return letters_; }
   void SetLetters(const QString& letters);
+  int maxLength() const { return maxLength_; }
+  void SetMaxLength(int length);
 
   Event<const std::string&> onValueChanged;
 
  Q_SIGNALS:
   void textChanged();
+  void maxLengthChanged();
 
  private:
   QString letters_;
+  int maxLength_ = 0;
 };
 
 inline void SetFillAmount(Graphic* graphic, float amount) {

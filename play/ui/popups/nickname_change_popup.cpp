@@ -41,13 +41,15 @@ bool PZUINicknameChangePopup::IsAlreadyInUse(std::string_view text) {
 }
 
 bool PZUINicknameChangePopup::IsRegexMatch(std::string_view text) {
-  const QRegularExpression rule(QRegularExpression::anchoredPattern(u"^[a-zA-Z0-9]{1,16}$"));
+  static const QRegularExpression rule(QRegularExpression::anchoredPattern(
+      QStringLiteral("^[a-zA-Z0-9]{1,%1}$").arg(kMaxNicknameLength)));
   return rule.match(QString::fromUtf8(text)).hasMatch();
 }
 
 void PZUINicknameChangePopup::OnCreate() {
   PZUIPopup::OnCreate();
   if (inputField) {
+    inputField->SetMaxLength(kMaxNicknameLength);
     inputField->onValueChanged.Subscribe(this, &PZUINicknameChangePopup::OnChangedInputButtonValue);
   }
   AddClick(checkButton, this, &PZUINicknameChangePopup::OnClickCheckButton);

@@ -20,6 +20,9 @@ class PZUINicknameChangePopup : public PZUIPopup {
   Q_OBJECT
 
  public:
+  // Also all that the field takes.
+  static constexpr int kMaxNicknameLength = 16;
+
   PZ_REF(InputField, inputField)
   PZ_REF(Button, checkButton)
   PZ_REF(Button, changeButton)

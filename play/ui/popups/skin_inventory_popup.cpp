@@ -26,8 +26,11 @@ void PZUIPlovikSkinInventoryPopup::SetInventoryItems(std::string_view partName) 
   PZSkinControl& skins = PZManager::skin();
   std::vector<const PZSkinTemplate*> list = skins.GetSkinTemplatesAll(partName);
   std::erase_if(list, [&](const auto* entry) { return !entry || entry->part.name != partName; });
-  std::ranges::stable_partition(
-      list, [&](const PZSkinTemplate* entry) { return skins.GetPlayerSkin(entry).has_value(); });
+  const auto isOwned = [&](const PZSkinTemplate* entry) {
+    return skins.GetPlayerSkin(entry).has_value();
+  };
+  std::ranges::stable_partition(list, isOwned);
+  SetActive(lockedSkinHintRect, !std::ranges::all_of(list, isOwned));
 
   if (inventoryItems.size() < list.size()) inventoryItems.resize(list.size());
   for (std::size_t k = 0; k < inventoryItems.size(); ++k) {

@@ -32,6 +32,7 @@ class PZUIPlovikSkinInventoryPopup : public PZUIPopup {
   PZ_REF(QQuickItem, inventoryItemHolder)
   PZ_REFS(PZUISkinInventoryItem, inventoryItems)
   PZ_REF(QQmlComponent, inventoryItemTemplate)
+  PZ_REF(QQuickItem, lockedSkinHintRect)  // Says how the locked ones are won, while any is listed.
 
   // Opens it on the heads, with what the player wears.
   static void Open();

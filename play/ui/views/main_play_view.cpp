@@ -35,6 +35,7 @@ float PZUIMainPlayScene::GetIntroDuration(Plovik::MainStageTypes stageType) cons
 
 void PZUIMainPlayScene::ShowIntro(Plovik::MainStageTypes stageType) {
   for (const StageIntro* row : Present(stageIntros)) SetActive(row->intro, row->IsFor(stageType));
+  SetActive(introBlocker, HasIntro(stageType));
 }
 
 void PZUIMainPlayScene::HideIntrosAll() {

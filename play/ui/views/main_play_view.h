@@ -9,6 +9,7 @@
 #include "app/game/currency.h"
 #include "app/game/skin.h"
 #include "platform/engine/animator.h"
+#include "platform/engine/input.h"
 #include "platform/engine/widgets/button.h"
 #include "platform/engine/widgets/label.h"
 #include "platform/engine/widgets/values.h"
@@ -77,12 +78,14 @@ class PZUIMainPlayScene : public PZUIScene {
   PZ_REF(Button, resetButton)
   PZ_REF(Button, lobbyButton)
   PZ_REF(Button, plovikSkinButton)
+  PZ_REF(InputBlocker, introBlocker)  // Over the buttons, as the board is held, during an intro.
 
   bool HasIntro(Plovik::MainStageTypes stageType) const;
   // Of the first intro of that type; 0 without one.
   float GetIntroDuration(Plovik::MainStageTypes stageType) const;
-  // Shows every intro of that type, and no other.
+  // Shows every intro of that type, and no other; the buttons take no press until EndIntro.
   void ShowIntro(Plovik::MainStageTypes stageType);
+  void EndIntro() { SetActive(introBlocker, false); }
   void HideIntrosAll();
   float GetPlayResultDelaySeconds() const { return playResultDelaySeconds; }
   // The empty name shows no guide.

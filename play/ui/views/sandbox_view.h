@@ -25,6 +25,9 @@ class PZUISandboxScene : public PZUIScene {
   void SetNextButton(Action action) { SetActionOrHide(nextButton, std::move(action)); }
   void SetPreviousButton(Action action) { SetActionOrHide(previousButton, std::move(action)); }
   void SetLobbyButton(Action action) { SetActionOrHide(lobbyButton, std::move(action)); }
+  void SetPreviousButtonInteractable(bool interactable) {
+    SetInteractable(previousButton, interactable);
+  }
 };
 
 }  // namespace PZ

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "app/core/ui_popup.h"
 #include "app/game/skin_control.h"
 #include "protocol/services/character_management_service.h"
 #include "tests/app/game/scripted_server_test.h"
@@ -28,6 +29,8 @@ struct Wardrobe : CharacterManagementService::CharacterManagementServiceBase {
   // Says what the head wears, which only a lost reply changes here.
   Plovik::GetAllSkinItemsRep GetAllSkinItems(const Plovik::GetAllSkinItemsReq& /*request*/,
                                              Plovik::Rpc::ServerCallContext&) override {
+    ++lookups;
+    if (down) throw Plovik::Rpc::RpcException(Plovik::Rpc::StatusCode::Internal, "down");
     auto reply = Text<Plovik::GetAllSkinItemsRep>(R"(
       result: RESULT_TYPES_SUCCEEDED
       items { id: 3 template_id: 11 skin_part_template_id: 1 }
@@ -38,6 +41,7 @@ struct Wardrobe : CharacterManagementService::CharacterManagementServiceBase {
 
   template <class Rep>
   Rep Answer(std::string request) {
+    if (down) throw Plovik::Rpc::RpcException(Plovik::Rpc::StatusCode::Internal, "down");
     if (losesReplies && request.starts_with("on ")) {
       worn = std::stoll(request.substr(3));
       throw Plovik::Rpc::RpcException(Plovik::Rpc::StatusCode::Unknown, "lost");
@@ -52,6 +56,8 @@ struct Wardrobe : CharacterManagementService::CharacterManagementServiceBase {
   std::optional<Plovik::ResultTypes> result = Plovik::RESULT_TYPES_SUCCEEDED;  // Nothing: it fails.
   std::atomic<bool> losesReplies = false;  // Puts on what it is asked, but answers with an error.
   std::atomic<std::int64_t> worn = 3;
+  std::atomic<bool> down = false;  // Answers nothing at all.
+  std::atomic<int> lookups = 0;
   std::vector<std::string> requests;
 };
 
@@ -141,6 +147,18 @@ TEST_F(Skins, AFailedCallAsksWhatThePartWearsSinceItsReplyMayHaveBeenLost) {
   game.StepUntil([&] { return !announced.empty(); }, "the skin that the back end put on");
   EXPECT_THAT(announced, ElementsAre(ElementsAre(7)));
   EXPECT_TRUE(game.Shows("EquipSkinItemRep\nStatusCode: 2"));
+}
+
+TEST_F(Skins, AChangeThatFailsWhileTheHostIsDownOpensOnePopup) {
+  game.log.Allow("down");
+  server.down = true;
+  Wear(kCrown);
+  game.StepUntil([&] { return server.lookups == 1; }, "the question of what the head wears");
+  Settle();
+  EXPECT_EQ(FindObjects<PZUIPopup>().size(), 1U);
+  EXPECT_TRUE(game.Shows("EquipSkinItemRep\nStatusCode: 13"));
+  EXPECT_THAT(Ids(skins().GetEquippedSkins()), ElementsAre(3));
+  EXPECT_THAT(announced, IsEmpty());
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "app/services/sound_control.h"
 #include "platform/device/ads/house_card.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/input.h"
 #include "play/ui/widgets/settings/setting_toggle.h"
 #include "protocol/schema/StagePlayService.pb.h"
 #include "tests/play/play_test.h"
@@ -96,6 +97,25 @@ TEST_F(MainPlay, EachStageHasItsIntroTitleAndMusic) {
 
   Open(MakeRecord(Plovik::MAIN_STAGE_TYPES_NONE));
   EXPECT_TRUE(Robot::TakesInput()) << "A stage without an intro begins at once.";
+}
+
+TEST_F(MainPlay, ItsButtonsTakeNoPressWhileItsIntroRuns) {
+  coins().ChangeAmount(1240);
+  const auto record = MakeRecord(Plovik::MAIN_STAGE_TYPES_NORMAL);
+  record->SetHintContext({kLevel, "", 3});
+  Open(record);
+  const QPointF onHint = game.CenterOf(ui().nextHintButton);
+  int presses = 0;
+  QObject::connect(ui().nextHintButton, &Button::pressedChanged,
+                   [&] { presses += ui().nextHintButton->pressed(); });
+  while (!Robot::TakesInput()) game.Click(onHint);
+  game.Click(onHint);
+  EXPECT_EQ(presses, 0) << "The taps that the intro kept from it go on.";
+  EXPECT_EQ(game.RequestCount("GetMainPlayPuzzleHint"), 0);
+
+  game.Wait(Input::kRunPauseSeconds);
+  BuyHint();
+  EXPECT_EQ(game.RequestCount("GetMainPlayPuzzleHint"), 1);
 }
 
 TEST_F(MainPlay, TheGuidesTeachSwipingAndThenTheButtons) {

@@ -147,6 +147,36 @@ TEST_F(PlayResult, LeadsANewPlayerToTheFirstTreasure) {
   game.StepUntilScene(EPZSceneType::MainPlay);
 }
 
+TEST_F(PlayResult, TapsThatGoOnAfterSkippingBuyNothingInTheNextPlay) {
+  game.EditDatabase("REPLACE INTO currencies SELECT id, 1, 1240 FROM players;");
+  game.EnterLobby();
+  StartNextPlay();
+  for (const bool isTappingAllAlong : {true, false}) {
+    SCOPED_TRACE(isTappingAllAlong);
+    const int base = Clear()->baseCoin->amount;
+    StepUntilRevealed();
+    const int before = coins().amount();
+    const QPointF onSkip = game.CenterOf(ui().skipRouletteButton);
+    if (isTappingAllAlong) {
+      game.SavePicture("PlayResultSkip");
+    } else {
+      // A single tap just before the next play, and the run goes on there.
+      game.Click(onSkip);
+      game.StepUntil([] { return PZManager::scene().IsLoading(); }, "the next play");
+      game.Click(onSkip);
+    }
+    // Several taps a second, until well after the next play has begun.
+    for (double start = Time::RealNow(); Time::RealNow() - start < 3;) {
+      game.Click(onSkip);
+      game.Wait(0.12);
+    }
+    ASSERT_EQ(game.engine().sceneName(), "MainPlay");
+    EXPECT_TRUE(game.scene().playRecord()->isPlaying);
+    EXPECT_EQ(game.RequestCount("GetMainPlayPuzzleHint"), 0);
+    EXPECT_EQ(coins().amount(), before + base);
+  }
+}
+
 TEST_F(PlayResult, StoppingShowsAnAdvertisementAndPaysWhatWasShown) {
   AdRule(EKXAdsType::ResultDefaultRoulette).isOn = true;
   StartNextPlay();

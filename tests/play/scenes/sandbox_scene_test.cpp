@@ -47,7 +47,9 @@ TEST_F(Sandbox, ShowsEveryShippedMap) {
 TEST_F(Sandbox, ASolvedMapLeadsToTheNextAndTheFirstHasNoneBeforeIt) {
   maps = {{"One", "!..\n..?"}, {"Two", "?.!"}};
   Open();
+  EXPECT_FALSE(view->previousButton->interactable()) << "It would take nothing back.";
   Press(Qt::Key_Right);
+  EXPECT_TRUE(view->previousButton->interactable());
   game.Click(view->previousButton);
   EXPECT_TRUE(game.Shows("One"));
   EXPECT_EQ(board->GetSteps(), "");
@@ -55,6 +57,7 @@ TEST_F(Sandbox, ASolvedMapLeadsToTheNextAndTheFirstHasNoneBeforeIt) {
   Press(Qt::Key_Right);
   Press(Qt::Key_Down);
   EXPECT_TRUE(game.Shows("Two"));
+  EXPECT_TRUE(view->previousButton->interactable());
   EXPECT_EQ(board->PlayingWorld->PlayerObject()->Position, (PZGridVector{2, 0}));
   Press(Qt::Key_Left);
   EXPECT_TRUE(game.Shows("One"));

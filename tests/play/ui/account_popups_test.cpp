@@ -63,6 +63,13 @@ TEST_F(NicknameChange, AsksTheBackEndOnlyAboutNamesThatPassTheLocalRules) {
   EXPECT_EQ(Verdict(), kUnchecked);
 }
 
+TEST_F(NicknameChange, TheFieldTakesNoMoreThanTheLongestName) {
+  game.Type("Seventeen17Letter");
+  EXPECT_EQ(popup->inputField->text(), "Seventeen17Lette");
+  ClickAndAwaitAnswer(popup->checkButton);
+  EXPECT_EQ(Verdict(), kFree);
+}
+
 TEST_F(NicknameChange, SpendsTheTokenAndRenamesThePlayer) {
   game.SavePicture("NicknameChangeEmpty");
   game.Type("MidnightSkater2");

@@ -50,8 +50,10 @@ std::string Device::UniqueIdentifier() {
   return id.toString(QUuid::Id128).toStdString();
 }
 
-void Device::OpenUrl(std::string_view url) {
-  if (!QDesktopServices::openUrl(QUrl(QString::fromUtf8(url)))) Log::Warning("Cannot open {}", url);
+bool Device::OpenUrl(std::string_view url) {
+  if (QDesktopServices::openUrl(QUrl(QString::fromUtf8(url)))) return true;
+  Log::Info("Nothing here opens {}", url);
+  return false;
 }
 
 }  // namespace PZ

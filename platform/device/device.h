@@ -34,8 +34,8 @@ class Device {
   // Made at its first use and kept in the data directory; it tells nothing about the machine.
   std::string UniqueIdentifier();
 
-  // Hands a web or mail address to the system.
-  static void OpenUrl(std::string_view url);
+  // Hands a web or mail address to the system, and tells whether a program took it.
+  [[nodiscard]] static bool OpenUrl(std::string_view url);
 
   // The services through which a player signs in; the local ones unless they are replaced.
   std::unique_ptr<GamePlatform> gamePlatform;

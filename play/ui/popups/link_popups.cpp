@@ -1,12 +1,22 @@
 #include "play/ui/popups/link_popups.h"
 
+#include "app/core/content/localization_control.h"
+#include "app/core/manager.h"
+#include "app/core/popup_control.h"
 #include "platform/device/device.h"
 
 namespace PZ {
 
+bool OpenLink(std::string_view url) {
+  if (Device::OpenUrl(url)) return true;
+  PZManager::popup().OpenSimple(PZManager::l10n().Localize("LinkCannotOpen", {std::string(url)}),
+                                nullptr);
+  return false;
+}
+
 void PZUIBlockedUserPopup::OnClickContactButton() {
-  Device::OpenUrl(Device::Get().deployment().links.supportMail);
-  Close();
+  // The address stays readable above this popup, which would only open itself again.
+  if (OpenLink(Device::Get().deployment().links.supportMail)) Close();
 }
 
 void PZUIBlockedUserPopup::OnActivate() {
@@ -18,11 +28,14 @@ void PZUIVersionUpdatePopup::OnClickExternalLinkButton() {
   const Deployment::Links& links = Device::Get().deployment().links;
   switch (Device::Get().platform()) {
     case Platform::IPhone:
-      return Device::OpenUrl(links.iphoneStore);
+      OpenLink(links.iphoneStore);
+      return;
     case Platform::Android:
-      return Device::OpenUrl(links.androidStore);
+      OpenLink(links.androidStore);
+      return;
     case Platform::Desktop:
-      return Device::OpenUrl(links.chatGroup);
+      OpenLink(links.chatGroup);
+      return;
   }
 }
 

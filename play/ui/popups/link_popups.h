@@ -1,9 +1,16 @@
 #pragma once
 
+#include <string_view>
+
 #include "app/core/ui_popup.h"
 
-// The popups that end a login, and can only point the player elsewhere.
 namespace PZ {
+
+// Hands the address to the system, and tells whether a program took it; where none did, shows the
+// address to the player, who can then open it elsewhere.
+bool OpenLink(std::string_view url);
+
+// The popups that end a login, and can only point the player elsewhere.
 
 // Tells a banned player so, and offers to write to support.
 class PZUIBlockedUserPopup : public PZUIPopup {

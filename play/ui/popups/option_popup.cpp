@@ -7,6 +7,7 @@
 #include "app/services/notification_control.h"
 #include "app/services/sound_control.h"
 #include "platform/device/device.h"
+#include "play/ui/popups/link_popups.h"
 
 namespace PZ {
 namespace {
@@ -37,9 +38,9 @@ void PZUIOptionPopup::OnToggleNotification(bool on) {
   PlayToggleSound();
 }
 
-void PZUIOptionPopup::OnClickCsButton() { Device::OpenUrl(Links().supportMail); }
+void PZUIOptionPopup::OnClickCsButton() { OpenLink(Links().supportMail); }
 
-void PZUIOptionPopup::OnClickDiscordButton() { Device::OpenUrl(Links().chatGroup); }
+void PZUIOptionPopup::OnClickDiscordButton() { OpenLink(Links().chatGroup); }
 
 void PZUIOptionPopup::OnClickCreditButton() {
   const auto resumeMusic = [music = PZManager::sound().lastPlayedBgmType](PZUIPopup&) {
@@ -50,7 +51,7 @@ void PZUIOptionPopup::OnClickCreditButton() {
   }
 }
 
-void PZUIOptionPopup::OnClickTermsButton() { Device::OpenUrl(Links().terms); }
+void PZUIOptionPopup::OnClickTermsButton() { OpenLink(Links().terms); }
 
 void PZUIOptionPopup::OnClickDeleteAccountButton() {
   PZManager::popup().Open(EPZPopupType::AccountDelete);

@@ -8,6 +8,7 @@
 #include "app/core/manager.h"
 #include "base/text.h"
 #include "platform/device/device.h"
+#include "play/ui/popups/link_popups.h"
 
 namespace PZ {
 
@@ -25,7 +26,7 @@ void PZUITermsAgreementPopup::OnClickAgreeButton() {
 void PZUITermsAgreementPopup::OnPointerClick(QPointF screenPosition) {
   if (!contentTmpText) return;
   const std::string link = contentTmpText->LinkAt(contentTmpText->mapFromScene(screenPosition));
-  if (!IsBlank(link)) Device::OpenUrl(link);
+  if (!IsBlank(link)) OpenLink(link);
 }
 
 void PZUITermsAgreementPopup::OnCreate() {

@@ -74,5 +74,27 @@ TEST_F(OptionPopup, LeadsToItsLinksTheCreditsWithTheirMusicAndTheDeletion) {
   EXPECT_NE(game.FindPopup(EPZPopupType::AccountDelete), nullptr);
 }
 
+// With no program to take a link (as offscreen, where nothing is caught), a button shows the
+// address rather than doing nothing.
+TEST_F(OptionPopup, ShowsTheAddressThatNothingOpens) {
+  game.log.Allow("does not support QPlatformServices::openUrl()");
+  PZUIOptionPopup& popup = Show();
+  const Deployment::Links& links = game.options.deployment.links;
+  const std::pair<Button*, std::string> buttons[] = {{popup.csButton, links.supportMail},
+                                                     {popup.discordButton, links.chatGroup},
+                                                     {popup.termsButton, links.terms}};
+  for (const auto& [button, address] : buttons) {
+    game.Click(button);
+    Await(EPZPopupType::Simple);
+    EXPECT_TRUE(
+        game.Shows("Nothing on this device can open the link. You will find it at:\n" + address))
+        << address;
+    game.PressKey(Qt::Key_Escape);
+    game.Wait(0.3);
+    EXPECT_EQ(game.FindPopup(EPZPopupType::Simple), nullptr);
+  }
+  EXPECT_NE(game.FindPopup(EPZPopupType::Option), nullptr);
+}
+
 }  // namespace
 }  // namespace PZ

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -34,6 +35,11 @@ void MakePrivateFolder(const std::filesystem::path& folder);
 // synced and renamed over it, so that a failure throws FileError and leaves the old file as it
 // was, and a link in its place is replaced rather than followed.
 void WriteWholeFile(const std::filesystem::path& file, std::string_view text);
+
+// The whole text of a plain file of at most `most` bytes; nothing where there is no such file.
+// Throws FileError where it is something else (a folder, a pipe, a device), is larger, or cannot be
+// read, so that a record or a table is never read without end nor waits on a pipe.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, std::size_t most);
 
 // A folder taken by one process at a time; the lock ends with the object, or with the process.
 class FolderLock {

@@ -1,12 +1,19 @@
 #include "platform/device/deployment.h"
 
-#include <fstream>
 #include <stdexcept>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "base/private_files.h"
+
 namespace PZ {
+namespace {
+
+// Far above what a deployment needs.
+constexpr std::size_t kMostBytes = 1 << 20;
+
+}  // namespace
 
 void to_json(nlohmann::json& json, Platform platform) { json = EnumName(platform); }
 
@@ -26,9 +33,9 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Deployment, cdnHost, caFile, env
 
 Deployment Deployment::Load(const std::filesystem::path& file) {
   try {
-    std::ifstream stream(file);
-    if (!stream) throw std::runtime_error("it cannot be opened");
-    auto deployment = nlohmann::json::parse(stream).get<Deployment>();
+    const std::optional<std::string> text = ReadWholeFile(file, kMostBytes);
+    if (!text) throw std::runtime_error("there is no such file");
+    auto deployment = nlohmann::json::parse(*text).get<Deployment>();
     if (deployment.environment != "PRODUCT" && deployment.environment != "DEV") {
       throw std::runtime_error("environment must be PRODUCT or DEV");
     }

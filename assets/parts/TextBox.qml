@@ -32,6 +32,7 @@ InputField {
         leftPadding: 32
         rightPadding: 32
         clip: true
+        maximumLength: box.mostLetters
         verticalAlignment: TextInput.AlignVCenter
         font { family: "Quicksand"; bold: true; pixelSize: 52; hintingPreference: Font.PreferNoHinting }
         color: Theme.ink

@@ -69,13 +69,20 @@ class LayoutElement : public QObject {
   float flexibleWidth_ = 0;
 };
 
-// A line that the player types. Its template keeps `text` in step with a TextInput.
+// A line that the player types. Its template keeps `text` in step with a TextInput, which takes at
+// most `mostLetters`, so that a long paste is cut before it is laid out.
 class InputField : public SceneObject {
   Q_OBJECT
   Q_PROPERTY(QString text READ letters WRITE SetLetters NOTIFY textChanged)
+  Q_PROPERTY(int mostLetters READ mostLetters CONSTANT)
 
  public:
+  // As many as a label shows; no name that the game takes is near as long.
+  static constexpr int kMostLetters = 2000;
+
   using SceneObject::SceneObject;
+
+  int mostLetters() const { return kMostLetters; }
 
   std::string text() const { return letters_.toStdString(); }
   const QString& letters() const { return letters_; }

@@ -59,6 +59,8 @@ void MakePrivateFolder(const fs::path& folder) {
                     ELOOP);
   }
   if (!S_ISDIR(status.st_mode)) Fail("Cannot write to", folder, ENOTDIR);
+  // Such as on a disk mounted read-only, which would otherwise be found out only at its first file.
+  if (access(folder.c_str(), W_OK | X_OK) != 0) Fail("Cannot write to", folder, errno);
   if ((status.st_mode & ALLPERMS) == kOwnerOnly) return;
   // A folder that others share, such as /tmp, is not ours to close to them.
   if ((status.st_mode & S_ISVTX) != 0 || status.st_uid != geteuid()) {

@@ -28,7 +28,8 @@ std::string DescribeFileError(int error);
 
 // Makes the folder, and those missing above it, for the owner alone (0700); one of the owner's that
 // is there already becomes the owner's alone. Throws FileError where it cannot, or where the folder
-// is a symbolic link, no folder, or shared with others (another's, or one such as /tmp).
+// is a symbolic link, no folder, cannot be written, or is shared with others (another's, or one
+// such as /tmp).
 void MakePrivateFolder(const std::filesystem::path& folder);
 
 // Replaces the file with the text, readable by the owner alone. The text is written beside it,

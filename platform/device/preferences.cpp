@@ -12,8 +12,8 @@ namespace {
 
 QString Name(const std::filesystem::path& path) { return QFile::decodeName(path.c_str()); }
 
-// Far above the largest record that the game stores.
-constexpr std::size_t kMostBytes = 1 << 20;
+// As large as the largest message that the game receives, the tables, may be.
+constexpr std::size_t kMostBytes = 16 << 20;
 
 }  // namespace
 

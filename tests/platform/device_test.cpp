@@ -125,7 +125,7 @@ TEST_F(DeviceTest, AStoredTextIsReadOnlyFromAPlainFileOfARecordsSize) {
   log.Allow("not a plain file");
   log.Allow("bytes that it may have");
   Preferences preferences(folder);
-  Write("large", std::string(2 << 20, 'a'));
+  Write("large", std::string((16 << 20) + 1, 'a'));
   std::filesystem::create_directory(folder / "folder");
   ASSERT_EQ(mkfifo((folder / "pipe").c_str(), S_IRUSR | S_IWUSR), 0);  // Read, it would wait.
   for (const char* key : {"large", "folder", "pipe"}) {

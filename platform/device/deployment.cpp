@@ -39,7 +39,16 @@ Deployment Deployment::Load(const std::filesystem::path& file) {
     if (deployment.environment != "PRODUCT" && deployment.environment != "DEV") {
       throw std::runtime_error("environment must be PRODUCT or DEV");
     }
-    if (!deployment.caFile.empty()) deployment.caFile = file.parent_path() / deployment.caFile;
+    if (!deployment.caFile.empty()) {
+      deployment.caFile = file.parent_path() / deployment.caFile;
+      // One that is missing may yet be written; one that is something else never serves.
+      std::error_code unknown;
+      const auto status = std::filesystem::status(deployment.caFile, unknown);
+      if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        throw std::runtime_error(
+            fmt::format("caFile {} is not a file of certificates", deployment.caFile));
+      }
+    }
     return deployment;
   } catch (const std::exception& fault) {
     throw std::runtime_error(

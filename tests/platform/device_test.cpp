@@ -41,8 +41,8 @@ TEST_F(DeviceTest, ADeploymentKeepsItsDefaultsAndFindsItsCertificate) {
 }
 
 TEST_F(DeviceTest, AFaultyDeploymentIsAnErrorThatNamesTheFile) {
-  for (const char* text :
-       {"", "[]", R"({"cdnHost": 7})", R"({"platform": "Toaster"})", R"({"environment": "QA"})"}) {
+  for (const char* text : {"", "[]", R"({"cdnHost": 7})", R"({"platform": "Toaster"})",
+                           R"({"environment": "QA"})", R"({"caFile": "."})"}) {
     EXPECT_THAT([&] { Deployment::Load(Write("d.json", text)); },
                 ThrowsMessage<std::runtime_error>(HasSubstr("d.json")))
         << text;

@@ -2,6 +2,7 @@
 #include <iterator>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "backend/https/https_server.h"
 #include "protocol/rpc/https_client.h"
@@ -36,6 +37,10 @@ TEST(Certificate, IsPrivateAndKeptWhileItIsGood) {
   EXPECT_TRUE(isRenewed()) << "with another's key";
   fs::resize_file(files.certificateFile, 100);
   EXPECT_TRUE(isRenewed()) << "cut short";
+  fs::remove(files.certificateFile);
+  ASSERT_EQ(mkfifo(files.certificateFile.c_str(), S_IRUSR | S_IWUSR), 0);  // Read, it would wait.
+  EnsureLocalhostCertificate(directory);
+  EXPECT_TRUE(fs::is_regular_file(files.certificateFile)) << "a pipe";
 }
 
 class HttpsTest : public testing::Test {

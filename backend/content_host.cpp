@@ -1,6 +1,5 @@
 #include "backend/content_host.h"
 
-#include <fstream>
 #include <regex>
 #include <stdexcept>
 
@@ -8,9 +7,13 @@
 #include <nlohmann/json.hpp>
 
 #include "backend/data/embedded_files.h"
+#include "base/private_files.h"
 
 namespace Plovik::Backend {
 namespace {
+
+// Far above what a configuration needs.
+constexpr std::size_t kMostBytes = 1 << 20;
 
 // One of the three names, and so never more than a name.
 std::optional<std::string> FileNameOf(const std::string& path) {
@@ -35,8 +38,8 @@ std::optional<std::string> ContentHost::Get(const std::string& path,
   }
 
   const std::filesystem::path overridePath = overrideDir_ / *name;
-  if (std::ifstream file{overridePath}) {
-    const auto overrides = nlohmann::json::parse(file, nullptr, /*allow_exceptions=*/false);
+  if (const std::optional<std::string> text = PZ::ReadWholeFile(overridePath, kMostBytes)) {
+    const auto overrides = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
     if (!overrides.is_object()) {
       throw std::runtime_error(fmt::format("{} is not a JSON object", overridePath.string()));
     }

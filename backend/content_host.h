@@ -13,7 +13,7 @@ class ContentHost {
   explicit ContentHost(std::filesystem::path overrideDir) : overrideDir_(std::move(overrideDir)) {}
 
   // The file at a URL's path, naming `serverAddress` as both servers. Throws when its override is
-  // no JSON object.
+  // no JSON object, or no plain file of at most a megabyte.
   std::optional<std::string> Get(const std::string& path, const std::string& serverAddress) const;
 
  private:

@@ -1,6 +1,8 @@
 #include "base/private_files.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -57,6 +59,8 @@ void MakePrivateFolder(const fs::path& folder) {
                     ELOOP);
   }
   if (!S_ISDIR(status.st_mode)) Fail("Cannot write to", folder, ENOTDIR);
+  // Such as on a disk mounted read-only, which would otherwise be found out only at its first file.
+  if (access(folder.c_str(), W_OK | X_OK) != 0) Fail("Cannot write to", folder, errno);
   if ((status.st_mode & ALLPERMS) == kOwnerOnly) return;
   // A folder that others share, such as /tmp, is not ours to close to them.
   if ((status.st_mode & S_ISVTX) != 0 || status.st_uid != geteuid()) {
@@ -84,6 +88,51 @@ void WriteWholeFile(const fs::path& file, std::string_view text) {
   if (error == 0) return;
   unlink(draft.c_str());
   Fail("Cannot write", file, error);
+}
+
+std::optional<std::string> ReadWholeFile(const fs::path& file, std::size_t most) {
+  // Without waiting for a writer, should the file be a pipe.
+  const int descriptor = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor < 0 && errno == ENOENT) return std::nullopt;
+  if (descriptor < 0) Fail("Cannot read", file, errno);
+  std::string text;
+  int error = 0;
+  struct stat status {};
+  if (fstat(descriptor, &status) != 0) {
+    error = errno;
+  } else if (!S_ISREG(status.st_mode)) {
+    error = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
+  } else if (static_cast<std::uintmax_t>(status.st_size) > most) {
+    error = EFBIG;
+  } else {
+    // Room for a byte more than it has shows a file that grows meanwhile, up to the bound.
+    text.resize(static_cast<std::size_t>(status.st_size) + 1);
+    std::size_t taken = 0;
+    while (true) {
+      if (taken == text.size()) {
+        if (taken > most) break;
+        text.resize(std::min(taken * 2, most + 1));
+      }
+      const ssize_t got = read(descriptor, text.data() + taken, text.size() - taken);
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) error = errno;
+      if (got <= 0) break;
+      taken += static_cast<std::size_t>(got);
+    }
+    if (error == 0 && taken > most) error = EFBIG;
+    text.resize(taken);
+  }
+  close(descriptor);
+  if (error == EINVAL) {
+    throw FileError(file.string() + " is not a plain file, and so is not read.", error);
+  }
+  if (error == EFBIG) {
+    throw FileError(
+        file.string() + " is larger than the " + std::to_string(most) + " bytes that it may have.",
+        error);
+  }
+  if (error != 0) Fail("Cannot read", file, error);
+  return text;
 }
 
 std::optional<FolderLock> FolderLock::TryTake(const fs::path& folder) {

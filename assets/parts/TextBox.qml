@@ -37,7 +37,7 @@ InputField {
         color: Theme.ink
         selectionColor: Theme.sky
         selectedTextColor: Theme.ink
-        maximumLength: box.maxLength > 0 ? box.maxLength : 32767
+        maximumLength: box.maxLength > 0 ? Math.min(box.maxLength, box.mostLetters) : box.mostLetters
         inputMethodHints: Qt.ImhPreferLatin | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
         cursorDelegate: Rectangle { width: 4; visible: input.cursorVisible; color: Theme.coral }
         // Only what is typed: a longer text that the game sets is kept whole, to be refused.

@@ -1,6 +1,8 @@
 #include "backend/https/certificate.h"
 
 #include <ctime>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include <openssl/pem.h>
@@ -23,9 +25,29 @@ using X509Certificate = Owned<X509, X509_free>;
 
 constexpr std::chrono::seconds kRenewalMargin = std::chrono::days(30);
 
+// Far above the size of a certificate or a key of ours.
+constexpr std::size_t kMostPemBytes = 64 << 10;
+
+// Nothing where it is missing, or is no plain file of a PEM's size, as a pipe that would be read
+// for good.
+std::optional<std::string> ReadPem(const fs::path& file) {
+  try {
+    return PZ::ReadWholeFile(file, kMostPemBytes);
+  } catch (const PZ::FileError&) {
+    return std::nullopt;
+  }
+}
+
+File Reader(const std::string& text) {
+  return File(BIO_new_mem_buf(text.data(), static_cast<int>(text.size())));
+}
+
 bool IsUsable(const Certificate& files) {
-  const File certificateFile(BIO_new_file(files.certificateFile.c_str(), "r"));
-  const File keyFile(BIO_new_file(files.keyFile.c_str(), "r"));
+  const std::optional<std::string> certificateText = ReadPem(files.certificateFile);
+  const std::optional<std::string> keyText = ReadPem(files.keyFile);
+  if (!certificateText || !keyText) return false;
+  const File certificateFile = Reader(*certificateText);
+  const File keyFile = Reader(*keyText);
   if (!certificateFile || !keyFile) return false;
 
   char noPassphrase[] = "";  // Or a locked key would make OpenSSL ask at the terminal.

@@ -1,12 +1,19 @@
 #include "platform/device/deployment.h"
 
-#include <fstream>
 #include <stdexcept>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "base/private_files.h"
+
 namespace PZ {
+namespace {
+
+// Far above what a deployment needs.
+constexpr std::size_t kMostBytes = 1 << 20;
+
+}  // namespace
 
 void to_json(nlohmann::json& json, Platform platform) { json = EnumName(platform); }
 
@@ -26,13 +33,22 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Deployment, cdnHost, caFile, env
 
 Deployment Deployment::Load(const std::filesystem::path& file) {
   try {
-    std::ifstream stream(file);
-    if (!stream) throw std::runtime_error("it cannot be opened");
-    auto deployment = nlohmann::json::parse(stream).get<Deployment>();
+    const std::optional<std::string> text = ReadWholeFile(file, kMostBytes);
+    if (!text) throw std::runtime_error("there is no such file");
+    auto deployment = nlohmann::json::parse(*text).get<Deployment>();
     if (deployment.environment != "PRODUCT" && deployment.environment != "DEV") {
       throw std::runtime_error("environment must be PRODUCT or DEV");
     }
-    if (!deployment.caFile.empty()) deployment.caFile = file.parent_path() / deployment.caFile;
+    if (!deployment.caFile.empty()) {
+      deployment.caFile = file.parent_path() / deployment.caFile;
+      // One that is missing may yet be written; one that is something else never serves.
+      std::error_code unknown;
+      const auto status = std::filesystem::status(deployment.caFile, unknown);
+      if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        throw std::runtime_error(
+            fmt::format("caFile {} is not a file of certificates", deployment.caFile));
+      }
+    }
     return deployment;
   } catch (const std::exception& fault) {
     throw std::runtime_error(

@@ -12,6 +12,9 @@ namespace {
 
 QString Name(const std::filesystem::path& path) { return QFile::decodeName(path.c_str()); }
 
+// As large as the largest message that the game receives, the tables, may be.
+constexpr std::size_t kMostBytes = 16 << 20;
+
 }  // namespace
 
 Preferences::Preferences(std::filesystem::path folder) : folder_(std::move(folder)) {
@@ -24,9 +27,12 @@ Preferences::Preferences(std::filesystem::path folder) : folder_(std::move(folde
 }
 
 std::optional<std::string> Preferences::Get(std::string_view key) const {
-  QFile file(folder_ / key);
-  if (!file.open(QFile::ReadOnly)) return std::nullopt;
-  return file.readAll().toStdString();
+  try {
+    return ReadWholeFile(folder_ / key, kMostBytes);
+  } catch (const FileError& failure) {
+    Log::Error("{}", failure.what());
+    return std::nullopt;
+  }
 }
 
 void Preferences::Set(std::string_view key, std::string_view text) {

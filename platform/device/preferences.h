@@ -15,6 +15,8 @@ class Preferences {
   // Throws when the folder cannot be made or written.
   explicit Preferences(std::filesystem::path folder);
 
+  // Nothing where there is no text, or one that cannot be read, which is logged: a folder, a pipe,
+  // or a file larger than any record.
   std::optional<std::string> Get(std::string_view key) const;
   // A failure is logged and leaves the old text.
   void Set(std::string_view key, std::string_view text);

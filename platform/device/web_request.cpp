@@ -1,6 +1,5 @@
 #include "platform/device/web_request.h"
 
-#include <QSaveFile>
 #include <QUrl>
 #include <algorithm>
 #include <cstdlib>
@@ -8,6 +7,7 @@
 
 #include <fmt/core.h>
 
+#include "base/private_files.h"
 #include "platform/device/device.h"
 #include "protocol/rpc/https_client.h"
 
@@ -18,6 +18,7 @@ using Plovik::Rpc::HttpResponse;
 using Plovik::Rpc::HttpsClient;
 
 constexpr int kMaxRedirects = 5;
+constexpr std::size_t kMaxIgnoredBytes = 64 << 10;
 
 bool IsSuccess(const HttpResponse& response) { return response.status / 100 == 2; }
 
@@ -67,37 +68,35 @@ Routine WebRequest::Finished() const {
 }
 
 std::string WebRequest::Fetch(const Options& options, const std::string& caFile) {
-  std::string text;
-  std::optional<QSaveFile> file;
-  const auto require = [&file](bool succeeded) {
-    if (!succeeded) throw std::runtime_error(file->errorString().toStdString());
-  };
-  if (options.file) {
-    require(file.emplace(QString::fromLocal8Bit(options.file->c_str())).open(QIODevice::WriteOnly));
-  }
-
   HttpsClient::Request request{.url = options.url};
   request.options.cancellation = cancellation_.get_token();
   if (options.timeout) request.options.deadline = Plovik::Rpc::DeadlineAfter(*options.timeout);
-  std::size_t received = 0;
+  std::string text;
+  std::size_t ignored = 0;
   request.onBody = [&](const HttpResponse& response, std::string_view piece) {
-    if (!IsSuccess(response)) return;
-    received += piece.size();
-    if (file) {
-      require(file->write(piece.data(), std::ssize(piece)) == std::ssize(piece));
-    } else if (received <= options.maxTextBytes &&
-               SizeOf(response) <= static_cast<double>(options.maxTextBytes)) {
-      text += piece;
-    } else {
+    if (!IsSuccess(response)) {
+      // A page that says why is not read to its end, should it have none.
+      ignored += piece.size();
+      if (ignored > kMaxIgnoredBytes) {
+        throw std::runtime_error(fmt::format("HTTP status {}", response.status));
+      }
+      return;
+    }
+    if (text.size() + piece.size() > options.maxTextBytes ||
+        SizeOf(response) > static_cast<double>(options.maxTextBytes)) {
       throw std::runtime_error(
           fmt::format("The text is longer than {} bytes.", options.maxTextBytes));
     }
-    progress_ = ShareOf(response, received);
+    text += piece;
+    progress_ = ShareOf(response, text.size());
   };
 
   HttpsClient client({.caFile = caFile});
   SendUntilAnswered(client, std::move(request));
-  if (file) require(file->commit());
+  if (options.file) {
+    WriteWholeFile(*options.file, text);
+    text.clear();
+  }
   progress_ = 1;
   return text;
 }

@@ -21,7 +21,8 @@ class WebRequest {
   struct Options {
     std::string url;
     std::optional<std::chrono::seconds> timeout;
-    // Takes the body in place of Result::text, whole or not at all.
+    // Takes the body in place of Result::text, whole or not at all, and never through a link.
+    // Either holds at most 16 MiB.
     std::optional<std::filesystem::path> file;
     // A longer text fails the request as soon as it shows, and is read no further.
     std::size_t maxTextBytes = kMaxTextBytes;

@@ -32,9 +32,23 @@ void OnQtMessage(QtMsgType type, const QMessageLogContext&, const QString& messa
   Write(level, "[Qt] " + message.toStdString());
 }
 
+// Far above any line of the game's own, so that only a text from outside is ever cut.
+constexpr std::size_t kMostLineBytes = 64 << 10;
+
+// The line, or its start up to the bound, and no part of a letter, with how much was left out.
+std::string_view Bounded(std::string_view line, std::string& cut) {
+  if (line.size() <= kMostLineBytes) return line;
+  std::size_t end = kMostLineBytes;
+  while (end > 0 && (static_cast<unsigned char>(line[end]) & 0xC0) == 0x80) --end;
+  cut = fmt::format("{}... ({} bytes more)", line.substr(0, end), line.size() - end);
+  return cut;
+}
+
 }  // namespace
 
-void Write(Level level, std::string_view line) {
+void Write(Level level, std::string_view whole) {
+  std::string cut;
+  const std::string_view line = Bounded(whole, cut);
   constexpr std::array kLevels{spdlog::level::debug, spdlog::level::info, spdlog::level::warn,
                                spdlog::level::err};
   const std::lock_guard lock(sinkMutex);

@@ -13,6 +13,7 @@ namespace PZ::Log {
 
 enum class Level { Debug, Info, Warning, Error };
 
+// A line longer than 64 KiB is cut, as one that carries a text from outside may be.
 void Write(Level level, std::string_view line);
 
 template <typename... Args>

@@ -17,6 +17,8 @@ using Outcome = HttpsClient::Outcome;
 
 constexpr size_t kMaxIdleConnections = 4;
 constexpr size_t kMaxHeaderBytes = 256 << 10;
+// Of a body that is kept whole, for a caller that takes no pieces.
+constexpr size_t kMaxBodyBytes = 16 << 20;
 
 // Frees with the library's function of that name.
 template <class T, auto Curl::*Free>
@@ -129,6 +131,7 @@ class Exchange {
       }
       if (const CURLMsg* done = LoadedCurl().multi_info_read(multi, &count)) {
         if (done->data.result == CURLE_OK) return {Outcome::Completed};
+        if (refusal_) return {Outcome::Failed, refusal_};
         return {Outcome::Failed, *error_ ? error_ : LoadedCurl().easy_strerror(done->data.result)};
       }
 
@@ -173,14 +176,19 @@ class Exchange {
       response_.headers.AddLine(line);
     }
     headerBytes_ += line.size();
-    return headerBytes_ <= kMaxHeaderBytes;
+    if (headerBytes_ <= kMaxHeaderBytes) return true;
+    refusal_ = "The response's headers are too large.";
+    return false;
   }
 
   bool OnBody(std::string_view piece) {
     if (request_.onBody) {
       request_.onBody(response_, piece);
-    } else {
+    } else if (response_.body.size() + piece.size() <= kMaxBodyBytes) {
       response_.body += piece;
+    } else {
+      refusal_ = "The response is too large.";
+      return false;
     }
     return true;
   }
@@ -189,6 +197,7 @@ class Exchange {
   const std::chrono::milliseconds silenceLimit_;
   HttpResponse response_{.status = 0};
   size_t headerBytes_ = 0;
+  const char* refusal_ = nullptr;  // Why a response was refused, which curl cannot say.
   curl_off_t uploaded_ = 0;
   Clock::time_point lastActivity_ = Clock::now();
   std::exception_ptr failure_;

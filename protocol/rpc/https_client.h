@@ -33,8 +33,9 @@ class HttpsClient {
     std::string url;
     std::optional<std::string_view> body;  // With one it is a POST, without one a GET.
     CallOptions options;
-    // Takes the body piece by piece, in place of Result::response.body; the response has its status
-    // and headers by then. What it throws ends the exchange and leaves Send.
+    // Takes the body piece by piece, in place of Result::response.body, which holds at most 16 MiB;
+    // the response has its status and headers by then. What it throws ends the exchange and leaves
+    // Send.
     std::function<void(const HttpResponse& response, std::string_view piece)> onBody;
   };
 

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 
 #include "protocol/rpc/https_client.h"
 #include "tests/backend/test_client.h"
@@ -47,6 +48,14 @@ TEST_F(Server, AnOverrideChangesItsKeysAtTheNextRequest) {
   EXPECT_EQ(json::parse(Get(path).body), expected);
 
   std::ofstream(dataDir / "cdn/config.json") << R"({"isUnderMaint)";
+  EXPECT_EQ(Get(path).status, 500);
+
+  // Nor is one read that is larger than any configuration, or a pipe, which would hold the
+  // server's thread for good.
+  std::ofstream(dataDir / "cdn/config.json") << R"({"a": ")" << std::string(2 << 20, 'a') << "\"}";
+  EXPECT_EQ(Get(path).status, 500);
+  std::filesystem::remove(dataDir / "cdn/config.json");
+  ASSERT_EQ(mkfifo((dataDir / "cdn/config.json").c_str(), S_IRUSR | S_IWUSR), 0);
   EXPECT_EQ(Get(path).status, 500);
 }
 

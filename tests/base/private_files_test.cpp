@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace PZ {
 namespace {
@@ -77,6 +78,36 @@ TEST_F(PrivateFiles, FoldersAreTheOwnersAloneAndNoneIsALink) {
   fs::permissions(folder / "shared", sharedByAll);
   EXPECT_THROW(MakePrivateFolder(folder / "shared"), FileError);
   EXPECT_EQ(fs::status(folder / "shared").permissions(), sharedByAll);
+}
+
+TEST_F(PrivateFiles, AFileIsReadWithinItsBoundAndOnlyWhenItIsPlain) {
+  WriteWholeFile(folder / "small", "four");
+  WriteWholeFile(folder / "large", std::string(1000, 'x'));
+  fs::create_directory(folder / "folder");
+  ASSERT_EQ(mkfifo((folder / "pipe").c_str(), S_IRUSR | S_IWUSR), 0);  // Read, it would wait.
+  fs::create_symlink("/dev/zero", folder / "endless");
+
+  EXPECT_EQ(ReadWholeFile(folder / "small", 4), "four");
+  EXPECT_EQ(ReadWholeFile(folder / "missing", 4), std::nullopt);
+  const struct {
+    const char* name;
+    int error;
+    const char* says;
+  } kRefused[] = {
+      {"large", EFBIG, "larger than the 999 bytes"},
+      {"folder", EISDIR, "Is a directory"},
+      {"pipe", EINVAL, "not a plain file"},
+      {"endless", EINVAL, "not a plain file"},
+  };
+  for (const auto& [name, error, says] : kRefused) {
+    try {
+      ReadWholeFile(folder / name, 999);
+      ADD_FAILURE() << name << " was read";
+    } catch (const FileError& failure) {
+      EXPECT_EQ(failure.error(), error) << name;
+      EXPECT_NE(std::string(failure.what()).find(says), std::string::npos) << failure.what();
+    }
+  }
 }
 
 TEST_F(PrivateFiles, AFolderIsTakenByOneAtATime) {

@@ -305,5 +305,33 @@ TEST_F(DataDir, AFullDiskAtTheStartIsSaidToBeFull) {
   }
 }
 
+// A data directory that is whole but on a disk mounted read-only, as each program finds it: no
+// damaged database is spoken of.
+TEST_F(DataDir, AReadOnlyDiskAtTheStartIsSaidToBeReadOnly) {
+  if (RunToEnd("unshare -rm true").status != EXIT_SUCCESS) {
+    GTEST_SKIP() << "This system lets no one make a mount namespace.";
+  }
+  const fs::path disk = dataDir.parent_path() / "disk";
+  fs::create_directory(disk);
+  const struct {
+    std::string_view environment;
+    std::string_view program;
+    const char* folder;
+  } cases[] = {
+      {kUnseen, kGame, "disk"},
+      {"", "'" PLOVIK_BINARY_DIR "/bin/plovik-backend'", "disk/backend"},
+  };
+  for (const auto& [environment, program, folder] : cases) {
+    const Ended ended = RunToEnd(fmt::format(
+        "cd '{}' && unshare -rm sh -c \"mount -t tmpfs -o size=8m,mode=0700 tmpfs disk && "
+        "mkdir -p -m 700 disk/backend/cdn && chmod 700 disk/backend && "
+        "mount -o remount,ro disk && {} timeout 60 {} --data-dir {}\"",
+        dataDir.parent_path().string(), environment, program, folder));
+    EXPECT_EQ(ended.status, EXIT_FAILURE) << ended.output;
+    EXPECT_THAT(ended.output,
+                testing::HasSubstr(fmt::format("/{}: Read-only file system", folder)));
+  }
+}
+
 }  // namespace
 }  // namespace PZ

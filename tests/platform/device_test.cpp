@@ -7,6 +7,7 @@
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -40,11 +41,26 @@ TEST_F(DeviceTest, ADeploymentKeepsItsDefaultsAndFindsItsCertificate) {
 }
 
 TEST_F(DeviceTest, AFaultyDeploymentIsAnErrorThatNamesTheFile) {
-  for (const char* text :
-       {"", "[]", R"({"cdnHost": 7})", R"({"platform": "Toaster"})", R"({"environment": "QA"})"}) {
+  for (const char* text : {"", "[]", R"({"cdnHost": 7})", R"({"platform": "Toaster"})",
+                           R"({"environment": "QA"})", R"({"caFile": "."})"}) {
     EXPECT_THAT([&] { Deployment::Load(Write("d.json", text)); },
                 ThrowsMessage<std::runtime_error>(HasSubstr("d.json")))
         << text;
+  }
+}
+
+TEST_F(DeviceTest, ADeploymentThatIsNoPlainFileSaysWhatItIs) {
+  std::filesystem::create_directory(folder / "folder.json");
+  ASSERT_EQ(mkfifo((folder / "pipe.json").c_str(), S_IRUSR | S_IWUSR), 0);
+  const std::pair<const char*, const char*> kCases[] = {
+      {"folder.json", "folder.json: Is a directory"},
+      {"pipe.json", "pipe.json is not a plain file"},
+      {"missing.json", "missing.json: there is no such file"},
+  };
+  for (const auto& [name, says] : kCases) {
+    EXPECT_THAT([&] { Deployment::Load(folder / name); },
+                ThrowsMessage<std::runtime_error>(HasSubstr(says)))
+        << name;
   }
 }
 
@@ -101,6 +117,21 @@ TEST_F(DeviceTest, AStoredTextThatCannotBeWrittenStaysAsItWasAndIsLogged) {
   }
   EXPECT_EQ(preferences.Get("record"), R"({"bgmOn": false})");
   EXPECT_EQ(log.Count("record: File too large"), 1);
+}
+
+TEST_F(DeviceTest, AStoredTextIsReadOnlyFromAPlainFileOfARecordsSize) {
+  CapturedLog log;
+  log.Allow("Cannot read");
+  log.Allow("not a plain file");
+  log.Allow("bytes that it may have");
+  Preferences preferences(folder);
+  Write("large", std::string((16 << 20) + 1, 'a'));
+  std::filesystem::create_directory(folder / "folder");
+  ASSERT_EQ(mkfifo((folder / "pipe").c_str(), S_IRUSR | S_IWUSR), 0);  // Read, it would wait.
+  for (const char* key : {"large", "folder", "pipe"}) {
+    EXPECT_EQ(preferences.Get(key), std::nullopt) << key;
+    EXPECT_EQ(log.Count((folder / key).string()), 1) << key;
+  }
 }
 
 TEST_F(DeviceTest, ACrashLeavesAStackTrace) {

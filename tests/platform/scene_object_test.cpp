@@ -3,8 +3,10 @@
 #include <cctype>
 #include <stdexcept>
 
+#include "base/text.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/tween.h"
+#include "tests/support/captured_log.h"
 #include "tests/support/offline_test.h"
 
 namespace PZ {
@@ -140,6 +142,21 @@ TEST_F(SceneObjects, ExceptionsAreLoggedAndTheGameGoesOn) {
   // The update's names its object's class (which Probe, without a meta-object of its own, shares).
   EXPECT_EQ(game.log.Count("Exception in PZ::SceneObject: thin ice"), 1);
   EXPECT_EQ(steps, 3);
+}
+
+TEST(Log, CutsALineThatCarriesALongTextFromOutsideBetweenTwoLetters) {
+  CapturedLog log;
+  std::string nickname = "a";
+  for (int i = 0; i < 100'000; ++i) nickname += "\u00e9";  // Two bytes each.
+  Log::Info("EnterGameRep: {}", nickname);
+  Log::Info("{}", std::string(64 << 10, 'b'));  // As long as a line may be.
+
+  const std::string text = log.Text();
+  EXPECT_LT(text.size(), (2 << 16) + 100);
+  EXPECT_TRUE(IsUtf8(text));
+  EXPECT_EQ(log.Count("\u00e9... (134480 bytes more)"), 1);
+  EXPECT_EQ(log.Count(std::string(64 << 10, 'b')), 1);
+  EXPECT_EQ(log.Count("more)"), 1);
 }
 
 TEST_F(SceneObjects, HearWhileActiveWhatTheySubscribedToWhileActive) {

@@ -5,6 +5,7 @@
 #include "platform/engine/input.h"
 #include "platform/engine/widgets/button.h"
 #include "platform/engine/widgets/label.h"
+#include "platform/engine/widgets/values.h"
 #include "tests/support/offline_test.h"
 
 namespace PZ {
@@ -177,6 +178,31 @@ TEST_F(Widgets, TextsFromOutsideAreCutToWhatAScreenShows) {
   const std::string ours = Repeated("<size=36>a</size>", kMost + 1);
   label->SetRichText(ours);
   EXPECT_EQ(label->text(), std::string(kMost + 1, 'a')) << "the game's own texts stay whole";
+}
+
+TEST_F(Widgets, ALineToTypeTakesNoMoreThanALabelShows) {
+  auto* const box = game.Load<InputField>("TextBox { width: 900 }");
+  ASSERT_TRUE(box);
+  QQuickItem* input = nullptr;
+  for (QQuickItem* child : box->childItems()) {
+    if (child->inherits("QQuickTextInput")) input = child;
+  }
+  ASSERT_TRUE(input);
+  const QString many(100'000, 'a');
+  constexpr int kMost = InputField::kMostLetters;
+
+  box->SetLetters(many);
+  EXPECT_EQ(box->letters().size(), kMost) << "given";
+  box->SetLetters({});
+  ASSERT_TRUE(input->setProperty("text", many));  // As a paste does.
+  EXPECT_EQ(box->letters().size(), kMost) << "pasted";
+  EXPECT_EQ(input->property("text").toString().size(), kMost) << "laid out";
+
+  box->SetLetters(QString::fromUtf8(Repeated("\U0001F600", kMost)));
+  EXPECT_EQ(box->letters(), QString::fromUtf8(Repeated("\U0001F600", kMost / 2)));
+  box->SetLetters(QString::fromUtf8("a" + Repeated("\U0001F600", kMost)));
+  EXPECT_EQ(box->letters(), QString::fromUtf8("a" + Repeated("\U0001F600", kMost / 2 - 1)))
+      << "no half of a letter";
 }
 
 TEST_F(Widgets, TheCanvasIsLetterboxedAndStaysSharp) {

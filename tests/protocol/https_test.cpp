@@ -2,6 +2,7 @@
 #include <iterator>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "backend/https/https_server.h"
 #include "protocol/rpc/https_client.h"
@@ -36,6 +37,10 @@ TEST(Certificate, IsPrivateAndKeptWhileItIsGood) {
   EXPECT_TRUE(isRenewed()) << "with another's key";
   fs::resize_file(files.certificateFile, 100);
   EXPECT_TRUE(isRenewed()) << "cut short";
+  fs::remove(files.certificateFile);
+  ASSERT_EQ(mkfifo(files.certificateFile.c_str(), S_IRUSR | S_IWUSR), 0);  // Read, it would wait.
+  EnsureLocalhostCertificate(directory);
+  EXPECT_TRUE(fs::is_regular_file(files.certificateFile)) << "a pipe";
 }
 
 class HttpsTest : public testing::Test {
@@ -46,6 +51,17 @@ class HttpsTest : public testing::Test {
     });
     server.Get("/broken", [](const Rpc::HttpRequest&) -> Rpc::HttpResponse {
       throw std::runtime_error("a secret");
+    });
+    // "/bytes/100" answers a body of 100 bytes, "/headers/100" as many headers of a kilobyte.
+    server.Get("/(bytes|headers)/[0-9]+", [](const Rpc::HttpRequest& request) {
+      const std::string& path = request.path;
+      const std::size_t count = std::stoul(path.substr(path.rfind('/') + 1));
+      if (path.starts_with("/bytes")) return Rpc::HttpResponse{.body = std::string(count, 'x')};
+      Rpc::HttpResponse response;
+      for (std::size_t i = 0; i < count; ++i) {
+        response.headers.Add("x-long-" + std::to_string(i), std::string(1000, 'x'));
+      }
+      return response;
     });
     server.Post("/size", [](const Rpc::HttpRequest& request) {
       return Rpc::HttpResponse{.body = std::to_string(request.body.size())};
@@ -70,6 +86,24 @@ TEST_F(HttpsTest, AnswersGets) {
   const Rpc::HttpResponse broken = Get("/broken").response;
   EXPECT_EQ(broken.status, 500);
   for (const auto& [key, value] : broken.headers) EXPECT_NE(value, "a secret") << key;
+}
+
+TEST_F(HttpsTest, KeepsNoMoreOfAResponseThanItsBoundsAndSaysSo) {
+  const struct {
+    std::string path;
+    Outcome outcome;
+    const char* error = "";
+  } kCases[] = {
+      {"/bytes/" + std::to_string(16 << 20), Outcome::Completed},
+      {"/bytes/" + std::to_string((16 << 20) + 1), Outcome::Failed, "The response is too large."},
+      {"/headers/200", Outcome::Completed},
+      {"/headers/300", Outcome::Failed, "The response's headers are too large."},
+  };
+  for (const auto& [path, outcome, error] : kCases) {
+    const Rpc::HttpsClient::Result result = Get(path);
+    EXPECT_EQ(result.outcome, outcome) << path;
+    EXPECT_EQ(result.error, error) << path;
+  }
 }
 
 TEST_F(HttpsTest, LimitsChunkedBodiesToo) {

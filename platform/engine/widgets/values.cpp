@@ -32,7 +32,9 @@ void LayoutElement::SetFlexibleWidth(float width) {
 }
 
 void InputField::SetLetters(const QString& letters) {
-  if (!Change(letters_, letters)) return;
+  QString kept = letters.left(kMostLetters);
+  if (kept.size() == kMostLetters && kept.back().isHighSurrogate()) kept.chop(1);
+  if (!Change(letters_, std::move(kept))) return;
   Q_EMIT textChanged();
   onValueChanged.Raise(text());
 }

@@ -70,14 +70,21 @@ class LayoutElement : public QObject {
 };
 
 // A line that the player types. Its template keeps `text` in step with a TextInput, which takes
-// no more than `maxLength` characters from the keyboard (0: any number).
+// no more than `maxLength` characters from the keyboard (0: any number), and never more than
+// `mostLetters`, so that a long paste is cut before it is laid out.
 class InputField : public SceneObject {
   Q_OBJECT
   Q_PROPERTY(QString text READ letters WRITE SetLetters NOTIFY textChanged)
   Q_PROPERTY(int maxLength READ maxLength WRITE SetMaxLength NOTIFY maxLengthChanged)
+  Q_PROPERTY(int mostLetters READ mostLetters CONSTANT)
 
  public:
+  // As many as a label shows; no name that the game takes is near as long.
+  static constexpr int kMostLetters = 2000;
+
   using SceneObject::SceneObject;
+
+  int mostLetters() const { return kMostLetters; }
 
   std::string text() const { return letters_.toStdString(); }
   const QString& letters() const { return letters_; }

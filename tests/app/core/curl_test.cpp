@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <condition_variable>
+#include <fstream>
+#include <tuple>
 
 #include <gmock/gmock.h>
 
@@ -20,6 +22,7 @@ HttpResponse Serve(const HttpRequest& request) {
   if (request.path == "/text") return {.body = "Hello"};
   if (request.path == "/moved")
     return {.status = 302, .headers = {{"location", "/text"}}, .body = "Moved"};
+  if (request.path == "/large") return {.body = std::string((16 << 20) + 1, 'a')};
   if (request.path == "/circle") return {.status = 302, .headers = {{"location", "/circle"}}};
   if (request.path == "/silent") {
     std::mutex mutex;
@@ -98,6 +101,32 @@ TEST_F(Curl, OnlyAWholeDownloadReachesTheFile) {
   QFile kept(folder / "kept");
   ASSERT_TRUE(kept.open(QFile::ReadOnly));
   EXPECT_EQ(kept.readAll(), "Hello");
+}
+
+TEST_F(Curl, ADownloadIsNeverWrittenThroughALinkNorLargerThanItsBound) {
+  const fs::path folder = game.options.dataDir / "downloads";
+  fs::create_directory(folder);
+  const fs::path theirs = game.options.dataDir / "theirs";
+  std::ofstream(theirs) << "theirs";
+  fs::create_symlink(theirs, folder / "linked");
+  std::map<int, Code> results;
+  const std::tuple<int, const char*, const char*> kDownloads[] = {{1, "/text", "linked"},
+                                                                  {2, "/large", "large"}};
+  for (const auto& [id, path, name] : kDownloads) {
+    PZCurlFile::CreateAndRun(parent, id, server.address() + path, folder / name,
+                             [&](int done, Code code, const auto&) { results[done] = code; });
+  }
+  Finish();
+
+  EXPECT_EQ(results, (std::map<int, Code>{{1, Code::Success}, {2, Code::Fail}}));
+  EXPECT_FALSE(fs::is_symlink(folder / "linked"));
+  EXPECT_EQ(fs::status(folder / "linked").permissions(),
+            fs::perms::owner_read | fs::perms::owner_write);
+  std::ifstream linked(folder / "linked");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(linked), {}), "Hello");
+  std::ifstream kept(theirs);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "theirs");
+  EXPECT_FALSE(fs::exists(folder / "large"));
 }
 
 }  // namespace

@@ -194,7 +194,8 @@ TEST_F(Widgets, ALineToTypeTakesNoMoreThanALabelShows) {
   box->SetLetters(many);
   EXPECT_EQ(box->letters().size(), kMost) << "given";
   box->SetLetters({});
-  ASSERT_TRUE(input->setProperty("text", many));  // As a paste does.
+  // As a paste does.
+  ASSERT_TRUE(QMetaObject::invokeMethod(input, "insert", Q_ARG(int, 0), Q_ARG(QString, many)));
   EXPECT_EQ(box->letters().size(), kMost) << "pasted";
   EXPECT_EQ(input->property("text").toString().size(), kMost) << "laid out";
 

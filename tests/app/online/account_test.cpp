@@ -88,6 +88,7 @@ TEST(Account, SurvivesDamageToAnyOneOfItsFiles) {
 TEST(Account, AnIdentityThatCannotBeKeptIsToldAndTriedAgain) {
   OnlineGame game;
   game.log.Allow("Cannot store s");
+  game.log.Allow("Cannot read");  // The folders where the copies belong.
   const fs::path identity = game.options.dataDir / "identity";
   for (const char* copy : {"session", "spare"}) fs::create_directories(identity / copy);
   game.Start();

@@ -56,6 +56,14 @@ double MillisecondsOf(Work work) {
   return ThreadMilliseconds() - start;
 }
 
+template <typename Work>
+double RealMillisecondsOf(Work work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+      .count();
+}
+
 // Update and drawing of every frame of a player who never pauses, and resets every five seconds.
 void FrameOfABusyPlay(benchmark::State& state) {
   constexpr std::array kKeys{Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right, Qt::Key_Z};
@@ -118,11 +126,13 @@ void PopupEntrance(benchmark::State& state) {
   const auto popupType = static_cast<EPZPopupType>(state.range(0));
   state.SetLabel(std::string(EnumName(popupType)));
   Stage stage;
+  std::vector<double> making;
   std::vector<double> opening;
+  std::vector<double> openingOnTheMainThread;
   std::vector<double> shown;
   std::vector<double> shownOnTheMainThread;
   for (auto _ : state) {
-    PZManager::popup().Open(popupType);
+    making.push_back(RealMillisecondsOf([&] { PZManager::popup().Open(popupType); }));
     for (int frame = 0; frame < kFramesShown; ++frame) {
       const auto start = std::chrono::steady_clock::now();
       const double processor = MillisecondsOf([&] { stage.game.Step(); });
@@ -130,7 +140,7 @@ void PopupEntrance(benchmark::State& state) {
           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
               .count();
       (frame == 0 ? opening : shown).push_back(real);
-      if (frame > 0) shownOnTheMainThread.push_back(processor);
+      (frame == 0 ? openingOnTheMainThread : shownOnTheMainThread).push_back(processor);
     }
     state.PauseTiming();
     PZManager::popup().TryCloseLast();
@@ -138,8 +148,11 @@ void PopupEntrance(benchmark::State& state) {
     state.ResumeTiming();
   }
 
-  for (auto* times : {&opening, &shown, &shownOnTheMainThread}) std::ranges::sort(*times);
+  for (auto* times : {&making, &opening, &openingOnTheMainThread, &shown, &shownOnTheMainThread})
+    std::ranges::sort(*times);
+  state.counters["make_median_ms"] = making[making.size() / 2];
   state.counters["first_median_ms"] = opening[opening.size() / 2];
+  state.counters["first_main_thread_ms"] = openingOnTheMainThread[opening.size() / 2];
   state.counters["shown_median_ms"] = shown[shown.size() / 2];
   state.counters["shown_p99_ms"] = shown[shown.size() * 99 / 100];
   state.counters["shown_main_thread_ms"] = shownOnTheMainThread[shown.size() / 2];

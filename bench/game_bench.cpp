@@ -222,8 +222,10 @@ void MeasurePlays(int plays, std::vector<Figure>& figures) {
     popup = top;
     framesWhere[top ? scene + " under a popup" : scene].push_back(milliseconds);
     // The frame in which a popup is made is most of the popup's cost; the motion follows it.
-    if (top && !popupIsNew)
-      framesWhere[scene + " under a popup, after its first"].push_back(milliseconds);
+    if (top) {
+      framesWhere[scene + (popupIsNew ? " as a popup is made" : " under a popup, after its first")]
+          .push_back(milliseconds);
+    }
     if (sinceChange++ < kFramesOfAChange && milliseconds > worstChange) {
       worstChange = milliseconds;
       worstChangeWhat = fmt::format("{}, in play {}", change, play);

@@ -17,9 +17,9 @@
 #include <malloc.h>
 #include <sys/resource.h>
 
+#include "app/core/content/sound_control.h"
 #include "app/core/manager.h"
 #include "app/core/ui_popup.h"
-#include "app/services/sound_control.h"
 #include "platform/engine/game_window.h"
 #include "tests/support/robot.h"
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "app/core/content/sound_control.h"
 #include "app/core/manager.h"
 #include "app/services/haptic_control.h"
-#include "app/services/sound_control.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/camera.h"
 #include "play/board/grid_push_relation_curve_set.h"

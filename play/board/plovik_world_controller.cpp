@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
+#include "app/core/content/sound_control.h"
 #include "app/core/manager.h"
 #include "app/services/animator_control.h"
 #include "app/services/haptic_control.h"
-#include "app/services/sound_control.h"
 #include "platform/engine/camera.h"
 #include "play/board/plovik_event_player.h"
 #include "play/board/skins/skin_controllers.h"

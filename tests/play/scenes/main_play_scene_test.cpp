@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "app/core/content/sound_control.h"
 #include "app/core/manager.h"
 #include "app/core/ui_popup.h"
 #include "app/game/skin_control.h"
 #include "app/game/stage_play_control.h"
 #include "app/game/tiklo_control.h"
 #include "app/services/haptic_control.h"
-#include "app/services/sound_control.h"
 #include "platform/device/ads/house_card.h"
 #include "platform/engine/engine.h"
 #include "play/ui/widgets/settings/setting_toggle.h"

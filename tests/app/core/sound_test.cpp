@@ -1,9 +1,9 @@
 #include <QFile>
 
+#include "app/core/content/sound_control.h"
 #include "app/core/manager.h"
 #include "app/core/storage/pref_store.h"
 #include "app/services/haptic_control.h"
-#include "app/services/sound_control.h"
 #include "tests/support/offline_test.h"
 
 namespace PZ {

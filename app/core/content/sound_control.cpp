@@ -1,4 +1,4 @@
-#include "app/services/sound_control.h"
+#include "app/core/content/sound_control.h"
 
 #include <algorithm>
 

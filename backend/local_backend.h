@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "protocol/rpc/status.h"
+#include "protocol/rpc/wire/status.h"
 
 namespace Plovik::Backend {
 

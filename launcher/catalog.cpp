@@ -25,7 +25,7 @@
 #include "app/services/animator_control.h"
 #include "app/services/haptic_control.h"
 #include "app/services/notification_control.h"
-#include "platform/engine/assets.h"
+#include "platform/engine/media/assets.h"
 #include "play/scenes/lobby_scene.h"
 #include "play/scenes/login_scene.h"
 #include "play/scenes/main_play_scene.h"

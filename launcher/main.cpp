@@ -11,7 +11,7 @@
 
 #include "backend/local_backend.h"
 #include "launcher/game.h"
-#include "platform/engine/game_window.h"
+#include "platform/engine/window/game_window.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <spdlog/spdlog.h>
 
 #include "backend/https/tls_listener.h"
-#include "protocol/rpc/wire_headers.h"
+#include "protocol/rpc/wire/wire_headers.h"
 
 namespace Plovik::Backend {
 namespace {

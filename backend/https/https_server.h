@@ -5,8 +5,8 @@
 #include <string>
 
 #include "backend/https/certificate.h"
-#include "protocol/rpc/dispatcher.h"
-#include "protocol/rpc/http.h"
+#include "protocol/rpc/server/dispatcher.h"
+#include "protocol/rpc/wire/http.h"
 
 namespace Plovik::Backend {
 

@@ -5,8 +5,8 @@
 #include "app/core/content/sound_control.h"
 #include "app/core/manager.h"
 #include "app/services/haptic_control.h"
-#include "platform/engine/animator.h"
-#include "platform/engine/camera.h"
+#include "platform/engine/motion/animator.h"
+#include "platform/engine/objects/camera.h"
 #include "play/board/grid_push_relation_curve_set.h"
 #include "play/board/plovik_world_controller.h"
 

@@ -6,7 +6,7 @@
 #include "app/core/manager.h"
 #include "app/services/animator_control.h"
 #include "app/services/haptic_control.h"
-#include "platform/engine/camera.h"
+#include "platform/engine/objects/camera.h"
 #include "play/board/plovik_event_player.h"
 #include "play/board/skins/skin_controllers.h"
 #include "play/board/world_bounds.h"

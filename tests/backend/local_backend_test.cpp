@@ -4,7 +4,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
-#include "protocol/rpc/https_client.h"
+#include "protocol/rpc/client/https_client.h"
 #include "tests/backend/test_client.h"
 
 namespace Plovik::Backend {

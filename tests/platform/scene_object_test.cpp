@@ -1,9 +1,9 @@
-#include "platform/engine/scene_object.h"
+#include "platform/engine/objects/scene_object.h"
 
 #include <stdexcept>
 
-#include "platform/engine/animator.h"
-#include "platform/engine/tween.h"
+#include "platform/engine/motion/animator.h"
+#include "platform/engine/motion/tween.h"
 #include "tests/support/offline_test.h"
 
 namespace PZ {

@@ -1,4 +1,4 @@
-#include "protocol/rpc/dispatcher.h"
+#include "protocol/rpc/server/dispatcher.h"
 
 #include <optional>
 #include <random>
@@ -10,8 +10,8 @@
 #include <gtest/gtest.h>
 
 #include "protocol/messages/message.h"
-#include "protocol/rpc/reply_reader.h"
-#include "protocol/rpc/wire_headers.h"
+#include "protocol/rpc/client/reply_reader.h"
+#include "protocol/rpc/wire/wire_headers.h"
 #include "protocol/services/auth_service.h"
 #include "protocol/services/character_management_service.h"
 #include "protocol/services/mail_service.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "backend/https/https_server.h"
-#include "protocol/rpc/https_client.h"
+#include "protocol/rpc/client/https_client.h"
 #include "tests/protocol/support.h"
 
 namespace Plovik::Backend {

@@ -1,4 +1,4 @@
-#include "protocol/rpc/reply_reader.h"
+#include "protocol/rpc/client/reply_reader.h"
 
 #include <random>
 #include <set>

@@ -3,7 +3,7 @@
 #include <QColor>
 #include <string>
 
-#include "platform/engine/scene_object.h"
+#include "platform/engine/objects/scene_object.h"
 
 // Widgets that only hold a value between code and a template, which draws it.
 namespace PZ {

@@ -7,7 +7,7 @@
 #include "app/online/account_control.h"
 #include "app/online/cdn_config_control.h"
 #include "app/online/network_control.h"
-#include "platform/engine/input.h"
+#include "platform/engine/window/input.h"
 #include "play/ui/popups/link_popups.h"
 #include "play/ui/popups/terms_agreement_popup.h"
 #include "play/ui/views/login_view.h"

@@ -2,8 +2,7 @@
 
 #include <utility>
 
-#include <spdlog/spdlog.h>
-
+#include "base/log.h"
 #include "protocol/rpc/wire/wire_headers.h"
 
 namespace Plovik::Rpc {
@@ -42,7 +41,7 @@ HttpResponse Dispatcher::Dispatch(const HttpRequest& request) const {
   } catch (const RpcException& failure) {
     status = failure.status();
   } catch (const std::exception& failure) {
-    spdlog::error("[Rpc] {} failed: {}", request.path, failure.what());
+    PZ::Log::Error("[Rpc] {} failed: {}", request.path, failure.what());
     status = {StatusCode::Unknown, "The handler failed."};
   }
   return MakeResponse(status, std::move(call.replyBody));

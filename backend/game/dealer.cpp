@@ -51,16 +51,17 @@ const Puzzle& ChoosePuzzle(const Call& call, const Player& player, const StageTe
 
   const PuzzleRole role =
       stage.type() == MAIN_STAGE_TYPES_BOSS ? PuzzleRole::kBoss : PuzzleRole::kNormal;
-  const float wantedMoves = stage.puzzle_rating_a() + stage.puzzle_rating_b() * player.level;
+  const float wantedMoves =
+      stage.puzzle_rating_a() + stage.puzzle_rating_b() * static_cast<float>(player.level);
   std::map<int, int> timesPlayed = CountPlaysByPuzzle(call, player);
 
   const Puzzle* best = nullptr;
   std::tuple<int, bool, float> bestRank;
   for (const Puzzle& puzzle : call.tables.puzzles()) {
     if (puzzle.role == PuzzleRole::kGuide || puzzle.tier > player.level) continue;
-    const float misfit = std::abs(puzzle.steps.size() - wantedMoves) +
+    const float misfit = std::abs(static_cast<float>(puzzle.steps.size()) - wantedMoves) +
                          (puzzle.tier < player.level ? kOlderTierPenalty : 0) +
-                         kMostChance * call.random.Below(1000) / 1000;
+                         kMostChance * static_cast<float>(call.random.Below(1000)) / 1000;
     const std::tuple rank(timesPlayed[puzzle.id], puzzle.role != role, misfit);
     if (!best || rank < bestRank) {
       best = &puzzle;
@@ -84,7 +85,8 @@ CompetitionStageInfoDto ChooseRival(const Call& call, const Player& player, cons
   enemy.set_nickname(rival.nickname);
   enemy.set_level(player.level);
   competition.set_enemy_steps(isPerfect ? puzzle.steps : call.random.Pick(puzzle.alternatives));
-  competition.set_enemy_play_time(kRivalSecondsPerMove * competition.enemy_steps().size());
+  competition.set_enemy_play_time(kRivalSecondsPerMove *
+                                  static_cast<float>(competition.enemy_steps().size()));
   for (int templateId : rival.skins) {
     PlayerSkinItemDto& skin = *competition.mutable_enemy_skin_items()->add_skins();
     skin.set_player_id(enemy.id());

@@ -41,7 +41,7 @@ void SendUntilAnswered(HttpsClient& client, HttpsClient::Request request) {
 float ShareOf(const HttpResponse& response, std::size_t received) {
   const double size =
       std::atof(std::string(response.headers.Get("content-length").value_or("")).c_str());
-  return size > 0 ? static_cast<float>(std::min(1.0, received / size)) : 0;
+  return size > 0 ? static_cast<float>(std::min(1.0, static_cast<double>(received) / size)) : 0;
 }
 
 }  // namespace

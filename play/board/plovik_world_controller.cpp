@@ -90,7 +90,8 @@ QRectF PZPlovikWorldController::GetBounds(float offsetY) const {
 
   qreal heights = 0;
   for (const QRectF& box : FloorBoundsList) heights += box.height();
-  bounds.setHeight(bounds.height() + offsetY * heights / std::ssize(FloorBoundsList));
+  bounds.setHeight(bounds.height() +
+                   offsetY * heights / static_cast<qreal>(std::ssize(FloorBoundsList)));
   return bounds;
 }
 

@@ -232,7 +232,7 @@ TEST(Dispatcher, ReadsMutatedRequestsOrRefusesThemCleanly) {
   for (int round = 0; round < 20'000; ++round) {
     const bool isMatch = round % 2 == 0;
     std::string body = isMatch ? matchBody : uploadBody;
-    for (int edits = 1 + random() % 3; edits > 0 && !body.empty(); --edits) {
+    for (auto edits = 1 + random() % 3; edits > 0 && !body.empty(); --edits) {
       // Replaces up to two bytes with up to two others: a deletion, a change or an insertion.
       const size_t at = random() % body.size();
       const size_t removed = random() % 3;

@@ -158,9 +158,9 @@ int AudioSource::MixerVolume(float scale) const {
 }
 
 struct MusicSource::Stream {
-  Stream(const Mixer& mixer, QByteArray bytes)
-      : bytes(std::move(bytes)),
-        music(mixer.LoadMUS_RW(Reader(mixer, this->bytes), SDL_TRUE), mixer.FreeMusic) {}
+  Stream(const Mixer& mixer, QByteArray encoded)
+      : bytes(std::move(encoded)),
+        music(mixer.LoadMUS_RW(Reader(mixer, bytes), SDL_TRUE), mixer.FreeMusic) {}
 
   QByteArray bytes;
   std::unique_ptr<Mix_Music, void (*)(Mix_Music*)> music;

@@ -30,8 +30,8 @@ StatusCode CodeOf(HttpsClient::Outcome outcome) {
 
 // What a channel and its calls own together.
 struct Channel::Shared {
-  Shared(std::string address, ChannelOptions options)
-      : address(std::move(address)), options(std::move(options)), https(this->options.https) {}
+  Shared(std::string host, ChannelOptions chosen)
+      : address(std::move(host)), options(std::move(chosen)), https(options.https) {}
 
   const std::string address;
   const ChannelOptions options;

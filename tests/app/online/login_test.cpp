@@ -268,7 +268,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "RegisterPlayerRep"},
         FailedEntry{"NoPlayer", [](auto& reply) { reply.clear_player(); }, {}, "EnterGameRep"},
         FailedEntry{"BrokenTables", SendTablesWithTwoRowsUnderOneKey, {}, "EnterGameRep"}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 }  // namespace
 }  // namespace PZ

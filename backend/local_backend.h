@@ -9,7 +9,7 @@
 #include <string>
 
 #include "backend/https/limits.h"
-#include "protocol/rpc/status.h"
+#include "protocol/rpc/wire/status.h"
 
 namespace Plovik::Backend {
 

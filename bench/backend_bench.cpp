@@ -11,7 +11,7 @@
 #include <unistd.h>
 
 #include "backend/local_backend.h"
-#include "protocol/rpc/https_client.h"
+#include "protocol/rpc/client/https_client.h"
 
 namespace Plovik::Backend {
 namespace {

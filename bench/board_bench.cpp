@@ -11,7 +11,7 @@
 #include "app/core/popup_control.h"
 #include "app/core/popup_type.h"
 #include "app/core/scene_control.h"
-#include "platform/engine/game_window.h"
+#include "platform/engine/window/game_window.h"
 #include "play/board/plovik_world_controller.h"
 #include "tests/support/game_driver.h"
 

@@ -17,10 +17,10 @@
 #include <malloc.h>
 #include <sys/resource.h>
 
+#include "app/core/content/sound_control.h"
 #include "app/core/manager.h"
 #include "app/core/ui_popup.h"
-#include "app/services/sound_control.h"
-#include "platform/engine/game_window.h"
+#include "platform/engine/window/game_window.h"
 #include "tests/support/robot.h"
 
 // The whole game as a player meets it, with the software renderer in a window of 540 x 960, each

@@ -1,10 +1,14 @@
 # The few shapes of target that the project has.
 
-# Our own code includes from the root of the project and compiles without a warning.
+# Our own code includes from the root of the project and compiles without a warning: no name hides
+# another, and no conversion loses a value unsaid.
 function(plovik_own_code target)
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
                                            -Wno-missing-field-initializers)
+  if(PLOVIK_WARNINGS_AS_ERRORS)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
   # GCC 12 reports overlaps in std::string that cannot happen (its bug 105329).
   target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 endfunction()

@@ -4,6 +4,7 @@
 
 #include "app/core/content/localization_control.h"
 #include "app/core/content/sandbox_control.h"
+#include "app/core/content/sound_control.h"
 #include "app/core/content/table_control.h"
 #include "app/core/manager.h"
 #include "app/core/popup_control.h"
@@ -24,8 +25,7 @@
 #include "app/services/animator_control.h"
 #include "app/services/haptic_control.h"
 #include "app/services/notification_control.h"
-#include "app/services/sound_control.h"
-#include "platform/engine/assets.h"
+#include "platform/engine/media/assets.h"
 #include "play/scenes/lobby_scene.h"
 #include "play/scenes/login_scene.h"
 #include "play/scenes/main_play_scene.h"

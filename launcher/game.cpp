@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "app/core/manager.h"
-#include "platform/engine/assets.h"
-#include "platform/engine/game_window.h"
+#include "platform/engine/media/assets.h"
+#include "platform/engine/window/game_window.h"
 
 namespace PZ {
 

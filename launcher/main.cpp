@@ -15,7 +15,7 @@
 #include "base/private_files.h"
 #include "base/text.h"
 #include "launcher/game.h"
-#include "platform/engine/game_window.h"
+#include "platform/engine/window/game_window.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/engine/qml_types.h"
+#include "platform/engine/objects/qml_types.h"
 
 #include <mutex>
 

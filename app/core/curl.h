@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/device/web_request.h"
-#include "platform/engine/scene_object.h"
+#include "platform/engine/objects/scene_object.h"
 
 // Requests to start and forget. Each is a scene object that calls back once, on a later frame, and
 // then destroys itself. If its parent goes first, no callback comes.

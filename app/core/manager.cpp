@@ -3,7 +3,7 @@
 #include "app/core/manager_config.h"
 #include "platform/device/device.h"
 #include "platform/engine/engine.h"
-#include "platform/engine/game_window.h"
+#include "platform/engine/window/game_window.h"
 
 namespace PZ {
 

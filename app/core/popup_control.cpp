@@ -7,7 +7,7 @@
 #include "app/core/scene_control.h"
 #include "base/text.h"
 #include "platform/engine/engine.h"
-#include "platform/engine/input.h"
+#include "platform/engine/window/input.h"
 
 namespace PZ {
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "base/named_enum.h"
-#include "platform/engine/scene_object.h"
+#include "platform/engine/objects/scene_object.h"
 
 namespace PZ {
 

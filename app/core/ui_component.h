@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/scene_object.h"
+#include "platform/engine/objects/scene_object.h"
 
 namespace PZ {
 

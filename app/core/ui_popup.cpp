@@ -1,7 +1,7 @@
 #include "app/core/ui_popup.h"
 
+#include "app/core/content/sound_control.h"
 #include "app/core/manager.h"
-#include "app/services/sound_control.h"
 #include "base/text.h"
 
 namespace PZ {

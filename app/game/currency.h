@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/engine/event.h"
+#include "platform/engine/objects/event.h"
 
 namespace PZ {
 

@@ -6,8 +6,8 @@
 #include "app/core/manager.h"
 #include "app/game/server_config_control.h"
 #include "app/game/time_span.h"
-#include "platform/engine/clock.h"
 #include "platform/engine/log.h"
+#include "platform/engine/motion/clock.h"
 #include "protocol/messages/dtos.h"
 
 namespace PZ {

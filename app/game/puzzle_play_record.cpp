@@ -23,12 +23,12 @@ PZLevelSnapshot PZLevelSnapshot::Take() {
   return {.exp = tiklo.GetExp(), .nextExp = tiklo.GetNextExp(), .level = tiklo.level()};
 }
 
-PZPuzzlePlayRecord::PZPuzzlePlayRecord(std::int64_t id, int stageTemplateId,
-                                       Plovik::MainStageTypes mainStageType, PZPuzzle puzzle)
-    : id(id),
-      stageTemplateId(stageTemplateId),
-      mainStageType(mainStageType),
-      puzzle(std::move(puzzle)) {}
+PZPuzzlePlayRecord::PZPuzzlePlayRecord(std::int64_t recordId, int templateId,
+                                       Plovik::MainStageTypes stageType, PZPuzzle played)
+    : id(recordId),
+      stageTemplateId(templateId),
+      mainStageType(stageType),
+      puzzle(std::move(played)) {}
 
 void PZPuzzlePlayRecord::StartPlay() {
   startLevelSnapshot = PZLevelSnapshot::Take();
@@ -40,21 +40,20 @@ void PZPuzzlePlayRecord::AddPlayTime(float seconds) {
   if (isPlaying) playTime += seconds;
 }
 
-void PZPuzzlePlayRecord::ClearPlay(std::string clearSteps, int totalStepCount,
-                                   int gainedSubtargetCount) {
-  const bool won = competitionContext && clearSteps.size() <= competitionContext->clearSteps.size();
+void PZPuzzlePlayRecord::ClearPlay(std::string steps, int stepCount, int subtargets) {
+  const bool won = competitionContext && steps.size() <= competitionContext->clearSteps.size();
   EndPlay(
       won ? Plovik::PUZZLE_PLAY_RESULT_TYPES_CLEAR_AND_WIN : Plovik::PUZZLE_PLAY_RESULT_TYPES_CLEAR,
-      std::move(clearSteps), totalStepCount, gainedSubtargetCount);
+      std::move(steps), stepCount, subtargets);
 }
 
-void PZPuzzlePlayRecord::EndPlay(Plovik::PuzzlePlayResultTypes result, std::string clearSteps,
-                                 int totalStepCount, int gainedSubtargetCount) {
+void PZPuzzlePlayRecord::EndPlay(Plovik::PuzzlePlayResultTypes outcome, std::string steps,
+                                 int stepCount, int subtargets) {
   isPlaying = false;
-  this->result = result;
-  this->clearSteps = std::move(clearSteps);
-  this->totalStepCount = totalStepCount;
-  this->gainedSubtargetCount = gainedSubtargetCount;
+  result = outcome;
+  clearSteps = std::move(steps);
+  totalStepCount = stepCount;
+  gainedSubtargetCount = subtargets;
   baseCoin = GetRandomizedBaseCoin();
 }
 

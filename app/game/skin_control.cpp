@@ -84,11 +84,11 @@ std::vector<const PZSkinTemplate*> PZSkinControl::GetSkinTemplatesAll(std::strin
 }
 
 int PZSkinControl::GetMaxSkinAmount(std::string_view partName) {
-  return std::ranges::count_if(PZManager::serverConfig().config().SkinTemplates(),
-                               [&](const auto& row) {
-                                 const PZSkinPart* part = GetSkinPart(row->SkinPartTemplateId);
-                                 return part && part->name == partName;
-                               });
+  return static_cast<int>(std::ranges::count_if(
+      PZManager::serverConfig().config().SkinTemplates(), [&](const auto& row) {
+        const PZSkinPart* part = GetSkinPart(row->SkinPartTemplateId);
+        return part && part->name == partName;
+      }));
 }
 
 std::optional<PZSkin> PZSkinControl::GetPlayerSkin(const PZSkinTemplate* skinTemplate) const {
@@ -98,8 +98,8 @@ std::optional<PZSkin> PZSkinControl::GetPlayerSkin(const PZSkinTemplate* skinTem
 }
 
 int PZSkinControl::GetPlayerSkinAmount(std::string_view partName) const {
-  return std::ranges::count_if(playerSkins_,
-                               [&](const PZSkin& skin) { return skin.part().name == partName; });
+  return static_cast<int>(std::ranges::count_if(
+      playerSkins_, [&](const PZSkin& skin) { return skin.part().name == partName; }));
 }
 
 std::vector<PZSkin> PZSkinControl::GetEquippedSkins() const {

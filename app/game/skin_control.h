@@ -10,7 +10,7 @@
 #include "app/core/control.h"
 #include "app/game/dto_list.h"
 #include "app/game/skin.h"
-#include "platform/engine/event.h"
+#include "platform/engine/objects/event.h"
 
 namespace PZ {
 

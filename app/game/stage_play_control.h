@@ -15,8 +15,8 @@ class PZPuzzlePlayRecord;
 
 // What the MainPlay scene opens with.
 struct PZMainPlaySceneOpenArgs : PZSceneOpenArgs {
-  explicit PZMainPlaySceneOpenArgs(std::shared_ptr<PZPuzzlePlayRecord> playRecord)
-      : playRecord(std::move(playRecord)) {}
+  explicit PZMainPlaySceneOpenArgs(std::shared_ptr<PZPuzzlePlayRecord> record)
+      : playRecord(std::move(record)) {}
 
   std::shared_ptr<PZPuzzlePlayRecord> playRecord;
 };

@@ -6,7 +6,7 @@
 #include "app/core/control.h"
 #include "app/game/currency.h"
 #include "app/game/models/shop.h"
-#include "platform/engine/event.h"
+#include "platform/engine/objects/event.h"
 
 namespace PZ {
 

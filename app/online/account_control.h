@@ -6,7 +6,7 @@
 #include "app/core/control.h"
 #include "app/core/storage/prefs.h"
 #include "app/online/services/reply_callback.h"
-#include "platform/engine/event.h"
+#include "platform/engine/objects/event.h"
 #include "protocol/messages/enums.h"
 
 namespace PZ {

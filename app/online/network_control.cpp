@@ -19,7 +19,7 @@
 #include "app/online/services/stat_service.h"
 #include "app/online/token_keeper.h"
 #include "platform/device/device.h"
-#include "protocol/rpc/channel.h"
+#include "protocol/rpc/client/channel.h"
 
 namespace PZ {
 namespace {

@@ -12,8 +12,8 @@
 
 #include "app/core/control.h"
 #include "app/online/services/reply_callback.h"
-#include "protocol/rpc/call_options.h"
-#include "protocol/rpc/client_call.h"
+#include "protocol/rpc/client/client_call.h"
+#include "protocol/rpc/wire/call_options.h"
 
 namespace Plovik::Rpc {
 class Channel;

@@ -2,9 +2,9 @@
 
 #include <fmt/chrono.h>
 
-#include "platform/engine/clock.h"
 #include "platform/engine/log.h"
-#include "protocol/rpc/metadata.h"
+#include "platform/engine/motion/clock.h"
+#include "protocol/rpc/wire/metadata.h"
 
 namespace PZ {
 namespace {

@@ -6,7 +6,7 @@
 #include <stop_token>
 #include <string>
 
-#include "protocol/rpc/call_options.h"
+#include "protocol/rpc/wire/call_options.h"
 #include "protocol/services/auth_service.h"
 
 namespace PZ {

@@ -1,11 +1,11 @@
 #include "app/services/ads_control.h"
 
+#include "app/core/content/sound_control.h"
 #include "app/core/manager.h"
 #include "app/core/storage/pref_store.h"
 #include "app/game/tiklo_control.h"
 #include "app/online/cdn_config_control.h"
 #include "app/services/ads_channel_admob.h"
-#include "app/services/sound_control.h"
 #include "platform/device/ads/house_ad_network.h"
 
 namespace PZ {

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "app/core/control.h"
-#include "platform/engine/animator.h"
+#include "platform/engine/motion/animator.h"
 
 namespace PZ {
 

@@ -14,7 +14,9 @@ constexpr Time kHour = 60 * 60;
 constexpr Time kDay = 24 * kHour;
 
 // In single precision and rounded up, as the client reckons what it shows.
-int Multiply(int amount, float multiple) { return static_cast<int>(std::ceil(multiple * amount)); }
+int Multiply(int amount, float multiple) {
+  return static_cast<int>(std::ceil(multiple * static_cast<float>(amount)));
+}
 
 void AdvanceStage(const Tables& tables, Player& player, const StageTemplateDto& stage) {
   if (stage.should_reset_stage_counter()) player.stageCounter = 0;

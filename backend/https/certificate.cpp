@@ -80,7 +80,8 @@ X509Certificate SelfSign(EVP_PKEY* key, std::chrono::days lifetime) {
             ASN1_INTEGER_set_uint64(X509_get_serialNumber(certificate), serial) &&
             // From yesterday, in case the clock is set back a little.
             X509_time_adj_ex(X509_getm_notBefore(certificate), -1, 0, nullptr) &&
-            X509_time_adj_ex(X509_getm_notAfter(certificate), lifetime.count(), 0, nullptr) &&
+            X509_time_adj_ex(X509_getm_notAfter(certificate), static_cast<int>(lifetime.count()), 0,
+                             nullptr) &&
             X509_NAME_add_entry_by_txt(X509_get_subject_name(certificate), "CN", MBSTRING_ASC,
                                        commonName, -1, -1, 0) &&
             X509_set_issuer_name(certificate, X509_get_subject_name(certificate)) &&

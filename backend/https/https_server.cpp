@@ -4,10 +4,9 @@
 #include <charconv>
 #include <utility>
 
-#include <spdlog/spdlog.h>
-
 #include "backend/https/tls_listener.h"
-#include "protocol/rpc/wire_headers.h"
+#include "base/log.h"
+#include "protocol/rpc/wire/wire_headers.h"
 
 namespace Plovik::Backend {
 namespace {
@@ -45,9 +44,9 @@ void AnswerException(const httplib::Request&, httplib::Response& response,
   try {
     std::rethrow_exception(std::move(failure));
   } catch (const std::exception& error) {
-    spdlog::error("[Https] A request failed: {}", error.what());
+    PZ::Log::Error("[Https] A request failed: {}", error.what());
   } catch (...) {
-    spdlog::error("[Https] A request failed.");
+    PZ::Log::Error("[Https] A request failed.");
   }
 }
 

@@ -6,8 +6,8 @@
 
 #include "backend/https/certificate.h"
 #include "backend/https/limits.h"
-#include "protocol/rpc/dispatcher.h"
-#include "protocol/rpc/http.h"
+#include "protocol/rpc/server/dispatcher.h"
+#include "protocol/rpc/wire/http.h"
 
 namespace Plovik::Backend {
 

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <cstddef>
 
-#include "protocol/rpc/frame.h"
+#include "protocol/rpc/wire/frame.h"
 
 namespace Plovik::Backend {
 

@@ -9,7 +9,7 @@
 
 #include "base/private_files.h"
 #include "platform/device/device.h"
-#include "protocol/rpc/https_client.h"
+#include "protocol/rpc/client/https_client.h"
 
 namespace PZ {
 namespace {

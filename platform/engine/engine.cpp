@@ -9,11 +9,11 @@
 
 #include <malloc.h>
 
-#include "platform/engine/animation_clock.h"
-#include "platform/engine/assets.h"
-#include "platform/engine/game_window.h"
-#include "platform/engine/input.h"
-#include "platform/engine/qml_types.h"
+#include "platform/engine/media/assets.h"
+#include "platform/engine/motion/animation_clock.h"
+#include "platform/engine/objects/qml_types.h"
+#include "platform/engine/window/game_window.h"
+#include "platform/engine/window/input.h"
 
 namespace PZ {
 namespace {

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/scene_object.h"
+#include "platform/engine/objects/scene_object.h"
 
 class QQmlEngine;
 

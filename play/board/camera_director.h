@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/core/ui_component.h"
-#include "platform/engine/camera.h"
+#include "platform/engine/objects/camera.h"
 
 namespace PZ {
 

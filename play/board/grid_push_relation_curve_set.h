@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "platform/engine/scene_object.h"
-#include "platform/engine/tween.h"
+#include "platform/engine/motion/tween.h"
+#include "platform/engine/objects/scene_object.h"
 #include "puzzle/grid/grid_event_player.h"
 #include "puzzle/grid/grid_events.h"
 

@@ -1,12 +1,14 @@
 #include "play/board/plovik_event_player.h"
 
 #include <algorithm>
+#include <string>
+#include <typeinfo>
 
+#include "app/core/content/sound_control.h"
 #include "app/core/manager.h"
 #include "app/services/haptic_control.h"
-#include "app/services/sound_control.h"
-#include "platform/engine/animator.h"
-#include "platform/engine/camera.h"
+#include "platform/engine/motion/animator.h"
+#include "platform/engine/objects/camera.h"
 #include "play/board/grid_push_relation_curve_set.h"
 #include "play/board/plovik_world_controller.h"
 
@@ -37,7 +39,7 @@ constexpr auto kFeltClasses = [] {
 bool IsForward(EPZPlayDirection direction) {
   if (direction == EPZPlayDirection::Forward) return true;
   if (direction == EPZPlayDirection::Backward) return false;
-  throw InvalidOperationError();
+  throw InvalidOperationError("A play direction of " + std::to_string(static_cast<int>(direction)));
 }
 
 QPointF PixelsOf(PZGridVector cell) {
@@ -81,7 +83,8 @@ Routine PZPlovikEventPlayer::Play(PZGridEventPtr event, PlayDirection direction)
     } else if (const auto* arrival = dynamic_cast<PZGridNewObjectEvent*>(any)) {
       NewSceneObject(arrival->NewObject, direction);
     } else {
-      throw InvalidOperationError();
+      throw InvalidOperationError(std::string("An event that no scene object shows: ") +
+                                  typeid(*any).name());
     }
     co_await NextFrame();
   }
@@ -96,7 +99,7 @@ Routine PZPlovikEventPlayer::Settle() {
 Routine PZPlovikEventPlayer::PlayMove(Object mover, Direction way, Relation relation,
                                       PlayDirection direction) {
   if (relation != Relation::None && relation != Relation::Pusher && relation != Relation::Target) {
-    throw NotImplementedError();
+    throw NotImplementedError("A move of relation " + std::to_string(static_cast<int>(relation)));
   }
   StopSideSlideOf(mover);
 

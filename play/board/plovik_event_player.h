@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/scheduler.h"
+#include "platform/engine/motion/scheduler.h"
 #include "puzzle/grid/grid_event_player.h"
 #include "puzzle/grid/grid_events.h"
 

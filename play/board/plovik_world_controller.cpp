@@ -2,11 +2,11 @@
 
 #include <stdexcept>
 
+#include "app/core/content/sound_control.h"
 #include "app/core/manager.h"
 #include "app/services/animator_control.h"
 #include "app/services/haptic_control.h"
-#include "app/services/sound_control.h"
-#include "platform/engine/camera.h"
+#include "platform/engine/objects/camera.h"
 #include "play/board/plovik_event_player.h"
 #include "play/board/skins/skin_controllers.h"
 #include "play/board/world_bounds.h"
@@ -90,7 +90,8 @@ QRectF PZPlovikWorldController::GetBounds(float offsetY) const {
 
   qreal heights = 0;
   for (const QRectF& box : FloorBoundsList) heights += box.height();
-  bounds.setHeight(bounds.height() + offsetY * heights / std::ssize(FloorBoundsList));
+  bounds.setHeight(bounds.height() +
+                   offsetY * heights / static_cast<qreal>(std::ssize(FloorBoundsList)));
   return bounds;
 }
 

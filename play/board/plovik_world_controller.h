@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/game/skin.h"
-#include "platform/engine/scene_object.h"
+#include "platform/engine/objects/scene_object.h"
 #include "play/board/world_art_preset.h"
 #include "puzzle/plovik_world.h"
 

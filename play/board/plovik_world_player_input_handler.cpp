@@ -6,8 +6,8 @@
 
 #include "app/core/content/table_control.h"
 #include "app/core/manager.h"
-#include "platform/engine/game_window.h"
-#include "platform/engine/input.h"
+#include "platform/engine/window/game_window.h"
+#include "platform/engine/window/input.h"
 
 namespace PZ {
 namespace {

@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QQmlComponent>
 
-#include "platform/engine/fields.h"
+#include "platform/engine/objects/fields.h"
 
 namespace PZ {
 

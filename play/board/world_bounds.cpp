@@ -3,7 +3,7 @@
 #include <functional>
 #include <numeric>
 
-#include "platform/engine/camera.h"
+#include "platform/engine/objects/camera.h"
 
 namespace PZ {
 

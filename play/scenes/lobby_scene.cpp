@@ -1,6 +1,7 @@
 #include "play/scenes/lobby_scene.h"
 
 #include "app/core/content/localization_control.h"
+#include "app/core/content/sound_control.h"
 #include "app/core/manager.h"
 #include "app/core/popup_control.h"
 #include "app/core/scene_control.h"
@@ -12,7 +13,6 @@
 #include "app/online/cdn_config_control.h"
 #include "app/services/ads_control.h"
 #include "app/services/notification_control.h"
-#include "app/services/sound_control.h"
 #include "platform/engine/engine.h"
 #include "play/ui/popups/skin_inventory_popup.h"
 #include "play/ui/views/lobby_view.h"

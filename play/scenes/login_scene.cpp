@@ -1,6 +1,7 @@
 #include "play/scenes/login_scene.h"
 
 #include "app/core/content/localization_control.h"
+#include "app/core/content/sound_control.h"
 #include "app/core/manager.h"
 #include "app/core/popup_control.h"
 #include "app/core/scene_control.h"
@@ -14,7 +15,6 @@
 #include "app/services/adjust_control.h"
 #include "app/services/ads_control.h"
 #include "app/services/notification_control.h"
-#include "app/services/sound_control.h"
 #include "platform/device/device.h"
 #include "play/ui/popups/terms_agreement_popup.h"
 #include "play/ui/views/login_view.h"

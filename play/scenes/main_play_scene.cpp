@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/core/content/localization_control.h"
+#include "app/core/content/sound_control.h"
 #include "app/core/manager.h"
 #include "app/core/popup_control.h"
 #include "app/core/scene_control.h"
@@ -16,7 +17,6 @@
 #include "app/online/network_control.h"
 #include "app/online/services/stage_play_service.h"
 #include "app/services/ads_control.h"
-#include "app/services/sound_control.h"
 #include "play/board/plovik_world_player_input_handler.h"
 #include "play/scenes/play_result_scene.h"
 #include "play/ui/popups/skin_inventory_popup.h"

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/core/content/localization_control.h"
+#include "app/core/content/sound_control.h"
 #include "app/core/manager.h"
 #include "app/core/popup_control.h"
 #include "app/core/scene_control.h"
@@ -23,7 +24,6 @@
 #include "app/online/services/stage_play_service.h"
 #include "app/services/ads_control.h"
 #include "app/services/haptic_control.h"
-#include "app/services/sound_control.h"
 #include "base/saturate.h"
 #include "play/ui/popups/replay_popup.h"
 #include "play/ui/popups/reward_popups.h"

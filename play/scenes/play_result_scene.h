@@ -20,8 +20,8 @@ class PZUIPopup;
 
 // What the PlayResult scene opens with.
 struct PZPlayResultSceneOpenArgs : PZSceneOpenArgs {
-  explicit PZPlayResultSceneOpenArgs(std::shared_ptr<PZPuzzlePlayRecord> playRecord)
-      : playRecord(std::move(playRecord)) {}
+  explicit PZPlayResultSceneOpenArgs(std::shared_ptr<PZPuzzlePlayRecord> record)
+      : playRecord(std::move(record)) {}
 
   const std::shared_ptr<PZPuzzlePlayRecord> playRecord;
 };

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <concepts>
+#include <cstddef>
 
 #include "puzzle/grid/grid_object_class.h"
 
@@ -10,43 +11,54 @@ namespace PZ::Gameplays::Plovik {
 // The game is written in the terms of the grid.
 using namespace GridSystem;
 
+// Every kind of piece, in the order of its class ID: X(Name) stands for the class PZNameClass. The
+// enumeration, the instances and their list below are all made from it.
+#define PZ_PIECE_CLASSES(X)    \
+  X(Wall)                      \
+  X(Player)                    \
+  X(Ice)                       \
+  X(Crack)                     \
+  X(Hole)                      \
+  X(HoleWithIce)               \
+  X(Target)                    \
+  X(LineReflectorA)            \
+  X(LineReflectorB)            \
+  X(TriReflectorA)             \
+  X(TriReflectorB)             \
+  X(TriReflectorC)             \
+  X(TriReflectorD)             \
+  X(SubTarget)                 \
+  X(StandingCylinder)          \
+  X(HorizontalCylinder)        \
+  X(VerticalCylinder)          \
+  X(ClockwiseWhirlpool)        \
+  X(CounterclockwiseWhirlpool) \
+  X(PortalA)                   \
+  X(PortalB)                   \
+  X(RiverFlowUpside)           \
+  X(RiverFlowDownside)         \
+  X(RiverFlowLeftside)         \
+  X(RiverFlowRightside)        \
+  X(FilledRiver)               \
+  X(Trap)                      \
+  X(RiverTrap)                 \
+  X(DeadPortalA)               \
+  X(DeadPortalB)               \
+  X(DeadRiverFlowUpside)       \
+  X(DeadRiverFlowDownside)     \
+  X(DeadRiverFlowLeftside)     \
+  X(DeadRiverFlowRightside)
+
 // The kinds of piece. The values are the class IDs.
 enum class EPZClassType {
-  Wall,
-  Player,
-  Ice,
-  Crack,
-  Hole,
-  HoleWithIce,
-  Target,
-  LineReflectorA,
-  LineReflectorB,
-  TriReflectorA,
-  TriReflectorB,
-  TriReflectorC,
-  TriReflectorD,
-  SubTarget,
-  StandingCylinder,
-  HorizontalCylinder,
-  VerticalCylinder,
-  ClockwiseWhirlpool,
-  CounterclockwiseWhirlpool,
-  PortalA,
-  PortalB,
-  RiverFlowUpside,
-  RiverFlowDownside,
-  RiverFlowLeftside,
-  RiverFlowRightside,
-  FilledRiver,
-  Trap,
-  RiverTrap,
-  DeadPortalA,
-  DeadPortalB,
-  DeadRiverFlowUpside,
-  DeadRiverFlowDownside,
-  DeadRiverFlowLeftside,
-  DeadRiverFlowRightside,
+#define PZ_CLASS_TYPE(name) name,
+  PZ_PIECE_CLASSES(PZ_CLASS_TYPE)
+#undef PZ_CLASS_TYPE
 };
+
+#define PZ_ONE_CLASS(name) +1
+inline constexpr std::size_t kClassCount = 0 PZ_PIECE_CLASSES(PZ_ONE_CLASS);
+#undef PZ_ONE_CLASS
 
 template <std::same_as<EPZClassType>... Types>
 constexpr PZGridPassage::ClassIDSet ClassIDs(Types... types) {
@@ -58,43 +70,12 @@ constexpr PZGridPassage::ClassIDSet ClassIDs(Types... types) {
 struct PZClass {
   PZClass() = delete;
 
-  static const PZGridObjectClass* const Wall;
-  static const PZGridObjectClass* const Player;
-  static const PZGridObjectClass* const Ice;
-  static const PZGridObjectClass* const Crack;
-  static const PZGridObjectClass* const Hole;
-  static const PZGridObjectClass* const HoleWithIce;
-  static const PZGridObjectClass* const Target;
-  static const PZGridObjectClass* const LineReflectorA;
-  static const PZGridObjectClass* const LineReflectorB;
-  static const PZGridObjectClass* const TriReflectorA;
-  static const PZGridObjectClass* const TriReflectorB;
-  static const PZGridObjectClass* const TriReflectorC;
-  static const PZGridObjectClass* const TriReflectorD;
-  static const PZGridObjectClass* const SubTarget;
-  static const PZGridObjectClass* const StandingCylinder;
-  static const PZGridObjectClass* const HorizontalCylinder;
-  static const PZGridObjectClass* const VerticalCylinder;
-  static const PZGridObjectClass* const ClockwiseWhirlpool;
-  static const PZGridObjectClass* const CounterclockwiseWhirlpool;
-  static const PZGridObjectClass* const PortalA;
-  static const PZGridObjectClass* const PortalB;
-  static const PZGridObjectClass* const RiverFlowUpside;
-  static const PZGridObjectClass* const RiverFlowDownside;
-  static const PZGridObjectClass* const RiverFlowLeftside;
-  static const PZGridObjectClass* const RiverFlowRightside;
-  static const PZGridObjectClass* const FilledRiver;
-  static const PZGridObjectClass* const Trap;
-  static const PZGridObjectClass* const RiverTrap;
-  static const PZGridObjectClass* const DeadPortalA;
-  static const PZGridObjectClass* const DeadPortalB;
-  static const PZGridObjectClass* const DeadRiverFlowUpside;
-  static const PZGridObjectClass* const DeadRiverFlowDownside;
-  static const PZGridObjectClass* const DeadRiverFlowLeftside;
-  static const PZGridObjectClass* const DeadRiverFlowRightside;
+#define PZ_CLASS_INSTANCE(name) static const PZGridObjectClass* const name;
+  PZ_PIECE_CLASSES(PZ_CLASS_INSTANCE)
+#undef PZ_CLASS_INSTANCE
 
   // In the order of their IDs.
-  static const std::array<const PZGridObjectClass*, 34> ClassList;
+  static const std::array<const PZGridObjectClass*, kClassCount> ClassList;
 };
 
 }  // namespace PZ::Gameplays::Plovik

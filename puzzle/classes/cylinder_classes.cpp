@@ -26,7 +26,10 @@ void PZStandingCylinderClass::OnEnter(PZGridWorld& world, const PZGridObjectPtr&
 void PZStandingCylinderClass::OnMoverStopped(PZGridWorld&, const PZGridObjectPtr& object,
                                              EPZGridDirection direction,
                                              PZGridEventList& events) const {
-  if (!PZGridPassage::AllDirections.Contains(direction)) throw NotImplementedError();
+  if (!PZGridPassage::AllDirections.Contains(direction)) {
+    throw NotImplementedError("A standing cylinder stopped going " +
+                              std::to_string(static_cast<int>(direction)));
+  }
   events.push_back(ChangeClass(
       object, IsHorizontal(direction) ? PZClass::HorizontalCylinder : PZClass::VerticalCylinder));
 }

@@ -38,7 +38,7 @@ void PZCrackClass::OnExit(PZGridWorld& world, const PZGridObjectPtr& object,
 
 void PZHoleClass::OnEnter(PZGridWorld&, const PZGridObjectPtr& object, const PZGridObjectPtr& mover,
                           EPZGridDirection, PZGridEventList& events) const {
-  if (!IsLoosePiece(*mover)) throw NotImplementedError();
+  if (!IsLoosePiece(*mover)) throw NotImplementedError(EnteredBy("A hole", *mover));
   if (mover->Class == PZClass::Ice) Swallow(object, mover, PZClass::HoleWithIce, events);
 }
 

@@ -16,8 +16,11 @@ struct Turns {
 EPZGridDirection LookUp(EPZGridDirection in, const Turns& turns) {
   const std::array outs{turns.up, turns.down, turns.left, turns.right};
   const auto index = static_cast<std::size_t>(in);
-  if (index >= outs.size()) throw NotImplementedError();
-  if (!outs[index]) throw InvalidOperationError();
+  if (index >= outs.size())
+    throw NotImplementedError("A reflector met from " + std::to_string(index));
+  if (!outs[index])
+    throw InvalidOperationError(std::string("A reflector entered through its solid side, going ") +
+                                PZGridExtensions::ToLetter(in));
   return *outs[index];
 }
 

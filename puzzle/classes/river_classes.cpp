@@ -22,7 +22,7 @@ bool IsOpenWater(const PZGridWorld& world, PZGridVector cell) {
 void PZRiverFlowClass::OnEnter(PZGridWorld& world, const PZGridObjectPtr& object,
                                const PZGridObjectPtr& mover, EPZGridDirection,
                                PZGridEventList& events) const {
-  if (!IsLoosePiece(*mover)) throw NotImplementedError();
+  if (!IsLoosePiece(*mover)) throw NotImplementedError(EnteredBy("A river", *mover));
   if (mover->Class == PZClass::Trap) {
     Swallow(object, mover, PZClass::RiverTrap, events);
     return;
@@ -45,7 +45,7 @@ void PZDeadRiverFlowClass::OnStepEnd(PZGridWorld&, const PZGridObjectPtr& object
 void PZRiverTrapClass::OnEnter(PZGridWorld&, const PZGridObjectPtr& object,
                                const PZGridObjectPtr& mover, EPZGridDirection,
                                PZGridEventList& events) const {
-  if (!IsLoosePiece(*mover)) throw NotImplementedError();
+  if (!IsLoosePiece(*mover)) throw NotImplementedError(EnteredBy("A river trap", *mover));
   Swallow(object, mover, PZClass::FilledRiver, events);
 }
 

@@ -2,6 +2,8 @@
 
 // The words in which the classes state their rules, and the rules that several of them share.
 
+#include <string>
+
 #include "puzzle/classes/plovik_class.h"
 #include "puzzle/grid/grid_world.h"
 
@@ -14,6 +16,11 @@ PZGridEventPtr Haptic(const PZGridObjectPtr& mover, const PZGridObjectPtr& targe
 
 inline bool IsLoosePiece(const PZGridObject& object) {
   return kLoosePiecesOnly.PassableClassIDs->Contains(object.Class->ID);
+}
+
+// What a piece that is not loose met, for the error that says so.
+inline std::string EnteredBy(const char* place, const PZGridObject& mover) {
+  return std::string(place) + " entered by '" + mover.Class->Character + "'";
 }
 
 inline bool IsCylinder(const PZGridObject& object) {

@@ -17,13 +17,13 @@ class ArgumentOutOfRangeError : public std::out_of_range {
 // A state that the rules rule out.
 class InvalidOperationError : public std::logic_error {
  public:
-  explicit InvalidOperationError(const std::string& message = {}) : std::logic_error(message) {}
+  explicit InvalidOperationError(const std::string& message) : std::logic_error(message) {}
 };
 
 // A combination for which there is no rule.
 class NotImplementedError : public std::logic_error {
  public:
-  NotImplementedError() : std::logic_error("") {}
+  explicit NotImplementedError(const std::string& message) : std::logic_error(message) {}
 };
 
 }  // namespace PZ::Gameplays::GridSystem

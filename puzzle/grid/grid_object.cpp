@@ -17,13 +17,14 @@ std::shared_ptr<Events::PZGridMoveEvent> PZGridObject::GetNextMoveEvent(
     EPZGridDirection direction) {
   switch (Class->Movement.value_or(PZGridMovement()).GetMovementTypeByDirection(direction)) {
     case EPZGridMovementType::No:
-      throw InvalidOperationError();
+      throw InvalidOperationError(std::string("A move of '") + Class->Character + "' going " +
+                                  PZGridExtensions::ToLetter(direction) + ", which cannot move so");
     case EPZGridMovementType::Step:
       return nullptr;
     case EPZGridMovementType::Slide:
       return std::make_shared<Events::PZGridMoveEvent>(shared_from_this(), direction);
   }
-  throw NotImplementedError();
+  throw NotImplementedError(std::string("A kind of movement of '") + Class->Character + "'");
 }
 
 void PZGridObject::OnBeforeMove(PZGridWorld& world, EPZGridDirection direction,

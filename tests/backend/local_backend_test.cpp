@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <sys/stat.h>
 
-#include "protocol/rpc/https_client.h"
+#include "protocol/rpc/client/https_client.h"
 #include "tests/backend/test_client.h"
 
 namespace Plovik::Backend {

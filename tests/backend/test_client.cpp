@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "protocol/rpc/channel.h"
+#include "protocol/rpc/client/channel.h"
 
 namespace Plovik::Backend {
 

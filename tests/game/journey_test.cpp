@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "app/core/content/sound_control.h"
 #include "app/core/manager.h"
 #include "app/game/stage_play_control.h"
-#include "app/services/sound_control.h"
 #include "platform/device/ads/house_card.h"
 #include "play/scenes/sandbox_scene.h"
 #include "play/ui/popups/account_delete_popup.h"

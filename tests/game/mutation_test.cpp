@@ -40,7 +40,7 @@ std::string Mutate(std::string text, std::mt19937& random, bool isJson) {
   const auto anywhere = [&](std::size_t size) { return size == 0 ? 0 : random() % size; };
   switch (random() % (isJson ? 4 : 3)) {
     case 0:
-      for (int flips = 1 + random() % 3; flips > 0 && !text.empty(); --flips) {
+      for (auto flips = 1 + random() % 3; flips > 0 && !text.empty(); --flips) {
         text[anywhere(text.size())] ^= static_cast<char>(1 << random() % 8);
       }
       return text;

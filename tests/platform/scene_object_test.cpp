@@ -1,11 +1,11 @@
-#include "platform/engine/scene_object.h"
+#include "platform/engine/objects/scene_object.h"
 
 #include <cctype>
 #include <stdexcept>
 
 #include "base/text.h"
-#include "platform/engine/animator.h"
-#include "platform/engine/tween.h"
+#include "platform/engine/motion/animator.h"
+#include "platform/engine/motion/tween.h"
 #include "tests/support/captured_log.h"
 #include "tests/support/offline_test.h"
 

@@ -1,11 +1,11 @@
 #include <QTest>
 
-#include "platform/engine/camera.h"
-#include "platform/engine/game_window.h"
-#include "platform/engine/input.h"
+#include "platform/engine/objects/camera.h"
 #include "platform/engine/widgets/button.h"
 #include "platform/engine/widgets/label.h"
 #include "platform/engine/widgets/values.h"
+#include "platform/engine/window/game_window.h"
+#include "platform/engine/window/input.h"
 #include "tests/support/offline_test.h"
 
 namespace PZ {

@@ -1,4 +1,4 @@
-#include "protocol/rpc/channel.h"
+#include "protocol/rpc/client/channel.h"
 
 #include <atomic>
 #include <latch>
@@ -8,8 +8,8 @@
 #include <gmock/gmock.h>
 
 #include "backend/https/https_server.h"
-#include "protocol/rpc/dispatcher.h"
-#include "protocol/rpc/wire_headers.h"
+#include "protocol/rpc/server/dispatcher.h"
+#include "protocol/rpc/wire/wire_headers.h"
 #include "protocol/services/puzzle_service.h"
 #include "tests/protocol/support.h"
 

@@ -1,4 +1,4 @@
-#include "protocol/rpc/client_base.h"
+#include "protocol/rpc/client/client_base.h"
 
 #include <deque>
 

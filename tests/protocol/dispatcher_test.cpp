@@ -1,17 +1,19 @@
-#include "protocol/rpc/dispatcher.h"
+#include "protocol/rpc/server/dispatcher.h"
 
 #include <optional>
 #include <random>
 #include <set>
+#include <string>
 #include <tuple>
 #include <vector>
 
 #include <google/protobuf/stubs/logging.h>
 #include <gtest/gtest.h>
 
+#include "base/log.h"
 #include "protocol/messages/message.h"
-#include "protocol/rpc/reply_reader.h"
-#include "protocol/rpc/wire_headers.h"
+#include "protocol/rpc/client/reply_reader.h"
+#include "protocol/rpc/wire/wire_headers.h"
 #include "protocol/services/auth_service.h"
 #include "protocol/services/character_management_service.h"
 #include "protocol/services/mail_service.h"
@@ -97,7 +99,11 @@ TEST_F(DispatcherTest, AnswersInFrames) {
   EXPECT_EQ(response.headers.Get("content-type"), "application/grpc-web+proto");
   EXPECT_EQ(response.body, FromHex("00 00 00 00 02 08 01 80 00 00 00 10") + "grpc-status: 0\r\n");
 
-  // A failure without a reply is told in headers alone.
+  // A failure without a reply is told in headers alone, and the handler's fault only in the log.
+  std::vector<std::string> log;
+  PZ::Log::Redirect([&log](PZ::Log::Level level, std::string_view line) {
+    if (level == PZ::Log::Level::Error) log.emplace_back(line);
+  });
   for (const auto& [id, code, message] :
        {std::tuple{4, "5", "100%25%20gone%0D%0A%C3%A9"}, {5, "2", "The%20handler%20failed."}}) {
     const HttpResponse failure = Post(MessageFrame(std::string{'\x08', static_cast<char>(id)}));
@@ -107,6 +113,9 @@ TEST_F(DispatcherTest, AnswersInFrames) {
     EXPECT_EQ(failure.headers.Get("grpc-message"), message);
     EXPECT_EQ(failure.body, "");
   }
+  PZ::Log::Redirect({});
+  EXPECT_EQ(log, std::vector<std::string>{
+                     "[Rpc] /plovik.MailService/DeleteMail failed: a secret of the database"});
 }
 
 TEST_F(DispatcherTest, RefusesWhatIsNoCall) {
@@ -223,7 +232,7 @@ TEST(Dispatcher, ReadsMutatedRequestsOrRefusesThemCleanly) {
   for (int round = 0; round < 20'000; ++round) {
     const bool isMatch = round % 2 == 0;
     std::string body = isMatch ? matchBody : uploadBody;
-    for (int edits = 1 + random() % 3; edits > 0 && !body.empty(); --edits) {
+    for (auto edits = 1 + random() % 3; edits > 0 && !body.empty(); --edits) {
       // Replaces up to two bytes with up to two others: a deletion, a change or an insertion.
       const size_t at = random() % body.size();
       const size_t removed = random() % 3;

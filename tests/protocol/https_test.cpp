@@ -5,7 +5,7 @@
 #include <sys/stat.h>
 
 #include "backend/https/https_server.h"
-#include "protocol/rpc/https_client.h"
+#include "protocol/rpc/client/https_client.h"
 #include "tests/protocol/support.h"
 
 namespace Plovik::Backend {

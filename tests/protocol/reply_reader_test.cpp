@@ -1,4 +1,4 @@
-#include "protocol/rpc/reply_reader.h"
+#include "protocol/rpc/client/reply_reader.h"
 
 #include <random>
 #include <set>
@@ -105,7 +105,7 @@ TEST(ReplyReader, ReadsMutatedBodiesAlikeHoweverTheyAreCut) {
   std::set<StatusCode> seen;
   for (int round = 0; round < 10'000; ++round) {
     std::string body = original;
-    for (int edits = 1 + random() % 3; edits > 0 && !body.empty(); --edits) {
+    for (auto edits = 1 + random() % 3; edits > 0 && !body.empty(); --edits) {
       // Replaces up to two bytes with up to two others: a deletion, a change or an insertion.
       const size_t at = random() % body.size();
       const size_t removed = random() % 3;

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "protocol/rpc/frame.h"
-#include "protocol/rpc/status.h"
+#include "protocol/rpc/wire/frame.h"
+#include "protocol/rpc/wire/status.h"
 
 namespace Plovik {
 

@@ -128,6 +128,17 @@ TEST(World, RefusesWhatItCannotMakeSenseOf) {
   secondCrack.Revert();
   EXPECT_EQ(world.Objects.size(), 3);
 
+  // A rule that meets what no rule is written for says what it met.
+  PZPlovikWorld odd("#=");
+  const PZGridObjectPtr wall = odd.FindObjects({0, 0}).front();
+  const PZGridObjectPtr hole = odd.FindObjects({1, 0}).front();
+  PZGridEventList events;
+  EXPECT_THAT(
+      [&] { wall->GetNextMoveEvent(EPZGridDirection::Right); },
+      ThrowsMessage<InvalidOperationError>(StrEq("A move of '#' going R, which cannot move so")));
+  EXPECT_THAT([&] { hole->Class->OnEnter(odd, hole, wall, EPZGridDirection::Right, events); },
+              ThrowsMessage<NotImplementedError>(StrEq("A hole entered by '#'")));
+
   EXPECT_THAT([] { PZGridExtensions::IsHorizontal(static_cast<EPZGridDirection>(7)); },
               ThrowsMessage<ArgumentOutOfRangeError>(StrEq("Unexpected value: 7")));
 }

@@ -13,7 +13,7 @@
 #include "app/core/scene_control.h"
 #include "app/core/ui_popup.h"
 #include "app/online/network_control.h"
-#include "platform/engine/game_window.h"
+#include "platform/engine/window/game_window.h"
 
 // The font library keeps a few things until the process ends.
 extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)

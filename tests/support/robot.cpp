@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "platform/device/ads/house_card.h"
-#include "platform/engine/game_window.h"
+#include "platform/engine/window/game_window.h"
 #include "play/ui/popups/reward_popups.h"
 #include "play/ui/popups/terms_agreement_popup.h"
 #include "play/ui/views/lobby_view.h"

@@ -4,6 +4,8 @@
 #include <array>
 #include <istream>
 #include <ostream>
+#include <string>
+#include <typeinfo>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -54,7 +56,8 @@ std::string Describe(const PZGridWorld& world, const PZGridEvent* event) {
     return fmt::format("stop {} {}", index(stop->Mover), ToLetter(stop->Direction));
   }
   if (dynamic_cast<const PZGridGameEndEvent*>(event)) return "end";
-  throw NotImplementedError();
+  throw NotImplementedError(std::string("An event without a description: ") +
+                            typeid(*event).name());
 }
 
 std::string TextOf(const nlohmann::json& request, const char* key) {

@@ -46,8 +46,8 @@ inline constexpr char kHeader[] = R"(// Generated from $file$. Do not edit.
 #pragma once
 
 #include "protocol/messages/enums.h"
-#include "protocol/rpc/client_base.h"
-#include "protocol/rpc/service_binder.h"
+#include "protocol/rpc/client/client_base.h"
+#include "protocol/rpc/server/service_binder.h"
 #include "protocol/schema/$stem$.pb.h"
 
 namespace Plovik {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "base/named_enum.h"
-#include "platform/engine/audio.h"
+#include "platform/engine/media/audio.h"
 
 namespace PZ {
 

@@ -4,7 +4,7 @@
 #include <type_traits>
 
 #include "app/core/storage/prefs.h"
-#include "platform/engine/event.h"
+#include "platform/engine/objects/event.h"
 
 namespace plovik {
 class ConfigDto;

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine/event.h"
+#include "platform/engine/objects/event.h"
 
 namespace PZ {
 

@@ -4,7 +4,7 @@
 
 #include "platform/device/ads/house_card.h"
 #include "platform/engine/engine.h"
-#include "platform/engine/game_window.h"
+#include "platform/engine/window/game_window.h"
 
 namespace PZ {
 namespace {

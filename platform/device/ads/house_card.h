@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/engine/animator.h"
-#include "platform/engine/input.h"
+#include "platform/engine/motion/animator.h"
 #include "platform/engine/widgets/button.h"
+#include "platform/engine/window/input.h"
 
 namespace PZ {
 

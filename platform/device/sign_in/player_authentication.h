@@ -5,7 +5,7 @@
 
 #include "base/routine.h"
 #include "platform/device/preferences.h"
-#include "platform/engine/event.h"
+#include "platform/engine/objects/event.h"
 
 namespace PZ {
 

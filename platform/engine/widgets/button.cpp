@@ -1,6 +1,6 @@
 #include "platform/engine/widgets/button.h"
 
-#include "platform/engine/input.h"
+#include "platform/engine/window/input.h"
 
 namespace PZ {
 namespace {

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <span>
 
-#include "platform/engine/assets.h"
 #include "platform/engine/log.h"
+#include "platform/engine/media/assets.h"
 
 namespace PZ {
 namespace {

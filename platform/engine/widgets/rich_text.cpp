@@ -16,12 +16,12 @@ RichText RichText::Parse(const QString& markup) {
 
   RichText text;
   std::vector<Span> open(1);
-  const auto append = [&](QStringView letters) {
-    if (letters.isEmpty()) return;
+  const auto append = [&](QStringView run) {
+    if (run.isEmpty()) return;
     Span& span = text.spans.emplace_back(open.back());
     span.start = static_cast<int>(text.letters.size());
-    span.length = static_cast<int>(letters.size());
-    text.letters += letters;
+    span.length = static_cast<int>(run.size());
+    text.letters += run;
   };
 
   qsizetype done = 0;

@@ -3,7 +3,7 @@
 #include <QColor>
 #include <string>
 
-#include "platform/engine/scene_object.h"
+#include "platform/engine/objects/scene_object.h"
 
 // Widgets that only hold a value between code and a template, which draws it.
 namespace PZ {
@@ -12,7 +12,7 @@ namespace PZ {
 class Graphic : public QQuickItem {
   Q_OBJECT
   Q_PROPERTY(QColor color READ color WRITE SetColor NOTIFY colorChanged)
-  Q_PROPERTY(qreal fillAmount READ fillAmount WRITE SetFillAmount NOTIFY fillAmountChanged)
+  Q_PROPERTY(float fillAmount READ fillAmount WRITE SetFillAmount NOTIFY fillAmountChanged)
 
  public:
   using QQuickItem::QQuickItem;
@@ -35,7 +35,7 @@ class Graphic : public QQuickItem {
 // A handle's place on a track, from 0 to 1.
 class Slider : public QQuickItem {
   Q_OBJECT
-  Q_PROPERTY(qreal value READ value WRITE SetValue NOTIFY valueChanged)
+  Q_PROPERTY(float value READ value WRITE SetValue NOTIFY valueChanged)
 
  public:
   using QQuickItem::QQuickItem;
@@ -54,7 +54,7 @@ class Slider : public QQuickItem {
 class LayoutElement : public QObject {
   Q_OBJECT
   Q_PROPERTY(
-      qreal flexibleWidth READ flexibleWidth WRITE SetFlexibleWidth NOTIFY flexibleWidthChanged)
+      float flexibleWidth READ flexibleWidth WRITE SetFlexibleWidth NOTIFY flexibleWidthChanged)
 
  public:
   using QObject::QObject;

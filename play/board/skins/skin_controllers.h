@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "app/game/skin.h"
-#include "platform/engine/scene_object.h"
+#include "platform/engine/objects/scene_object.h"
 #include "play/board/skins/skin_template_preset.h"
 
 namespace PZ {

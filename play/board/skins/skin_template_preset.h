@@ -2,7 +2,7 @@
 
 #include <QQmlComponent>
 
-#include "platform/engine/fields.h"
+#include "platform/engine/objects/fields.h"
 
 namespace PZ {
 

@@ -2,7 +2,7 @@
 
 #include <QColor>
 
-#include "platform/engine/scene_object.h"
+#include "platform/engine/objects/scene_object.h"
 
 // A designer's notes on the variants of a template. They load with it, and no code reads them.
 namespace PZ {

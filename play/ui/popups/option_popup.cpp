@@ -1,11 +1,11 @@
 #include "play/ui/popups/option_popup.h"
 
 #include "app/core/content/localization_control.h"
+#include "app/core/content/sound_control.h"
 #include "app/core/manager.h"
 #include "app/core/popup_control.h"
 #include "app/services/haptic_control.h"
 #include "app/services/notification_control.h"
-#include "app/services/sound_control.h"
 #include "platform/device/device.h"
 #include "play/ui/popups/link_popups.h"
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "app/core/content/sound_control.h"
 #include "app/core/manager.h"
 #include "app/game/skin_control.h"
 #include "app/services/haptic_control.h"
-#include "app/services/sound_control.h"
 
 namespace PZ {
 

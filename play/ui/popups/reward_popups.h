@@ -4,7 +4,7 @@
 #include <span>
 
 #include "app/core/ui_popup.h"
-#include "platform/engine/animator.h"
+#include "platform/engine/motion/animator.h"
 #include "play/ui/widgets/currency/currency_views.h"
 #include "play/ui/widgets/skin_inventory_item.h"
 

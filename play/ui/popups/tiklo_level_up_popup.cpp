@@ -1,8 +1,8 @@
 #include "play/ui/popups/tiklo_level_up_popup.h"
 
+#include "app/core/content/sound_control.h"
 #include "app/core/manager.h"
 #include "app/game/skin_control.h"
-#include "app/services/sound_control.h"
 
 namespace PZ {
 namespace {

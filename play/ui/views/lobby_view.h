@@ -4,7 +4,7 @@
 
 #include "app/core/ui_component.h"
 #include "app/game/currency.h"
-#include "platform/engine/animator.h"
+#include "platform/engine/motion/animator.h"
 #include "platform/engine/widgets/button.h"
 #include "platform/engine/widgets/label.h"
 #include "play/board/skins/skin_controllers.h"

@@ -1,6 +1,6 @@
 #include "play/ui/views/login_view.h"
 
-#include "platform/engine/tween.h"
+#include "platform/engine/motion/tween.h"
 
 namespace PZ {
 

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "app/core/ui_component.h"
-#include "platform/engine/animator.h"
+#include "platform/engine/motion/animator.h"
 #include "platform/engine/widgets/button.h"
 #include "play/ui/widgets/toolkit/text.h"
 

@@ -1,8 +1,8 @@
 #include "play/ui/views/main_play_view.h"
 
+#include "app/core/content/sound_control.h"
 #include "app/core/manager.h"
 #include "app/online/cdn_config_control.h"
-#include "app/services/sound_control.h"
 
 namespace PZ {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/engine/tween.h"
+#include "platform/engine/motion/tween.h"
 
 namespace PZ {
 

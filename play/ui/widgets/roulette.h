@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/core/ui_component.h"
-#include "platform/engine/animator.h"
+#include "platform/engine/motion/animator.h"
 #include "platform/engine/widgets/label.h"
 #include "platform/engine/widgets/values.h"
 #include "play/ui/widgets/toolkit/switcher.h"

@@ -79,7 +79,7 @@ TEST_F(Curl, OnlyAWholeDownloadReachesTheFile) {
   std::map<int, Code> results;
   const auto download = [&](int id, const char* path, const char* name) {
     PZCurlFile::CreateAndRun(parent, id, server.address() + path, folder / name,
-                             [&](int id, Code code, const auto&) { results[id] = code; });
+                             [&](int done, Code code, const auto&) { results[done] = code; });
   };
 
   download(1, "/text", "kept");

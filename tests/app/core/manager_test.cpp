@@ -8,8 +8,8 @@
 #include "app/core/storage/pref_store.h"
 #include "app/core/thread_safe_control.h"
 #include "app/core/throbber_control.h"
-#include "platform/engine/game_window.h"
-#include "platform/engine/input.h"
+#include "platform/engine/window/game_window.h"
+#include "platform/engine/window/input.h"
 #include "tests/support/captured_log.h"
 #include "tests/support/offline_test.h"
 

@@ -1,7 +1,7 @@
 #include "app/core/manager.h"
 #include "app/core/popup_control.h"
 #include "app/core/scene_control.h"
-#include "platform/engine/input.h"
+#include "platform/engine/window/input.h"
 #include "tests/support/offline_test.h"
 
 namespace PZ {

@@ -11,8 +11,8 @@
 #include "app/online/account_control.h"
 #include "app/online/cdn_config_control.h"
 #include "app/online/network_control.h"
-#include "platform/engine/clock.h"
-#include "platform/engine/input.h"
+#include "platform/engine/motion/clock.h"
+#include "platform/engine/window/input.h"
 #include "play/ui/popups/link_popups.h"
 #include "play/ui/popups/terms_agreement_popup.h"
 #include "play/ui/views/login_view.h"
@@ -188,7 +188,7 @@ TEST(Login, AHostThatFailsForGoodIsToldAfterTenSeconds) {
       {"a file that is too long",
        [](OnlineGame& game) {
          game.OverrideCdnFile("config.json", fmt::format(R"({{"commonAnnouncement": "{}"}})",
-                                                         std::string(std::size_t{1} << 20, 'a')));
+                                                         std::string(std::size_t{1} << 19, 'a')));
        }},
       {"port 0", [](OnlineGame& game) { game.options.deployment.cdnHost = "127.0.0.1:0"; }},
       {"a host of 70 kB",
@@ -388,7 +388,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "RegisterPlayerRep"},
         FailedEntry{"NoPlayer", [](auto& reply) { reply.clear_player(); }, {}, "EnterGameRep"},
         FailedEntry{"BrokenTables", SendTablesWithTwoRowsUnderOneKey, {}, "EnterGameRep"}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 }  // namespace
 }  // namespace PZ

@@ -11,8 +11,8 @@
 #include "app/online/network_control.h"
 #include "app/online/services/player_management_service.h"
 #include "app/online/services/stage_play_service.h"
-#include "platform/engine/game_window.h"
-#include "platform/engine/input.h"
+#include "platform/engine/window/game_window.h"
+#include "platform/engine/window/input.h"
 #include "tests/app/online/scripted_servers.h"
 
 namespace PZ {

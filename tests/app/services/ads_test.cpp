@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "app/core/content/sound_control.h"
 #include "app/game/tiklo_control.h"
 #include "app/online/cdn_config_control.h"
 #include "app/services/adjust_control.h"
 #include "app/services/ads_channel_qorv.h"
 #include "app/services/ads_control.h"
-#include "app/services/sound_control.h"
 #include "platform/device/ads/house_card.h"
 #include "platform/device/ads/house_placement_ad_network.h"
 #include "tests/support/small_tables_test.h"

@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include "platform/engine/animator.h"
-#include "platform/engine/camera.h"
+#include "platform/engine/motion/animator.h"
+#include "platform/engine/objects/camera.h"
 #include "play/board/plovik_world_player_input_handler.h"
 #include "tests/support/game_driver.h"
 

@@ -1,6 +1,6 @@
 #include <QRandomGenerator>
 
-#include "platform/engine/game_window.h"
+#include "platform/engine/window/game_window.h"
 #include "play/board/plovik_event_player.h"
 #include "play/board/world_camera_director.h"
 #include "tests/play/board/board_test.h"

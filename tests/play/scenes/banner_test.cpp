@@ -3,7 +3,7 @@
 #include "app/game/stage_play_control.h"
 #include "app/services/ads_control.h"
 #include "platform/engine/engine.h"
-#include "platform/engine/game_window.h"
+#include "platform/engine/window/game_window.h"
 #include "play/ui/popups/skin_inventory_popup.h"
 #include "play/ui/views/play_result_view.h"
 #include "play/ui/widgets/settings/setting_toggle.h"

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "app/core/content/sound_control.h"
 #include "app/core/manager.h"
 #include "app/core/ui_popup.h"
 #include "app/game/skin_control.h"
@@ -9,10 +10,9 @@
 #include "app/game/tiklo_control.h"
 #include "app/online/network_control.h"
 #include "app/services/haptic_control.h"
-#include "app/services/sound_control.h"
 #include "platform/device/ads/house_card.h"
 #include "platform/engine/engine.h"
-#include "platform/engine/input.h"
+#include "platform/engine/window/input.h"
 #include "play/ui/widgets/settings/setting_toggle.h"
 #include "protocol/schema/StagePlayService.pb.h"
 #include "tests/play/play_test.h"

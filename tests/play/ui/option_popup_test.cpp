@@ -2,11 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include "app/core/content/sound_control.h"
 #include "app/core/manager.h"
 #include "app/core/popup_control.h"
 #include "app/services/haptic_control.h"
 #include "app/services/notification_control.h"
-#include "app/services/sound_control.h"
 #include "tests/play/play_test.h"
 #include "tests/support/opened_links.h"
 

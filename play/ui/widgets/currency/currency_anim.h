@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/core/ui_component.h"
-#include "platform/engine/tween.h"
+#include "platform/engine/motion/tween.h"
 
 namespace PZ {
 

@@ -5,7 +5,7 @@
 
 #include "app/core/ui_component.h"
 #include "app/game/puzzle_play_record.h"
-#include "platform/engine/animator.h"
+#include "platform/engine/motion/animator.h"
 #include "platform/engine/widgets/button.h"
 #include "platform/engine/widgets/label.h"
 #include "platform/engine/widgets/values.h"

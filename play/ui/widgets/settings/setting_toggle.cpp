@@ -1,8 +1,8 @@
 #include "play/ui/widgets/settings/setting_toggle.h"
 
+#include "app/core/content/sound_control.h"
 #include "app/core/manager.h"
 #include "app/services/haptic_control.h"
-#include "app/services/sound_control.h"
 
 namespace PZ {
 

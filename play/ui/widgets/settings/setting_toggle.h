@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/core/ui_component.h"
-#include "platform/engine/animator.h"
+#include "platform/engine/motion/animator.h"
 #include "platform/engine/widgets/button.h"
 #include "play/board/plovik_world_player_input_handler.h"
 

@@ -1,6 +1,6 @@
 #include "play/ui/widgets/settings/toggle_controller.h"
 
-#include "platform/engine/tween.h"
+#include "platform/engine/motion/tween.h"
 
 namespace PZ {
 

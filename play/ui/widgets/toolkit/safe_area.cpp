@@ -1,7 +1,7 @@
 #include "play/ui/widgets/toolkit/safe_area.h"
 
 #include "platform/engine/engine.h"
-#include "platform/engine/game_window.h"
+#include "platform/engine/window/game_window.h"
 
 namespace PZ {
 

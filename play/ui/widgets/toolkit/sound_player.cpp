@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "app/core/content/sound_control.h"
 #include "app/core/manager.h"
-#include "app/services/sound_control.h"
 
 namespace PZ {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/core/throbber_control.h"
-#include "platform/engine/animator.h"
+#include "platform/engine/motion/animator.h"
 
 namespace PZ {
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <stop_token>
+#include <string>
+
+#include "protocol/rpc/wire/metadata.h"
+
+namespace Plovik::Rpc {
+
+// An HTTP request as a server has received it, whatever library the server uses.
+struct HttpRequest {
+  std::string path;
+  Metadata headers;
+  std::string body;
+  std::stop_token cancellation;  // Set when the server stops.
+};
+
+struct HttpResponse {
+  int status = 200;
+  Metadata headers;
+  std::string body;
+};
+
+}  // namespace Plovik::Rpc

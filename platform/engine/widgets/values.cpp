@@ -34,7 +34,7 @@ void LayoutElement::SetFlexibleWidth(float width) {
 void InputField::SetLetters(const QString& letters) {
   QString kept = letters.left(kMostLetters);
   if (kept.size() == kMostLetters && kept.back().isHighSurrogate()) kept.chop(1);
-  if (!Change(letters_, std::move(kept))) return;
+  if (!Change(letters_, kept)) return;
   Q_EMIT textChanged();
   onValueChanged.Raise(text());
 }

@@ -4,8 +4,6 @@
 
 #include "app/core/manager.h"
 #include "app/game/server_config_control.h"
-#include "app/online/network_control.h"
-#include "app/online/services/character_management_service.h"
 #include "platform/engine/log.h"
 #include "protocol/messages/dtos.h"
 #include "protocol/schema/CharacterManagementService.pb.h"
@@ -119,27 +117,11 @@ bool PZSkinControl::IsEquippedSkin(const std::optional<PZSkin>& skin) const {
   return equipped && equipped->id == skin->id;
 }
 
-void PZSkinControl::SetEquippedSkin(const std::optional<PZSkin>& skin, bool isEquipped) {
-  PZCharacterManagementService* service = PZManager::network().characterManagementService();
-  if (!service || !skin || IsEquippedSkin(skin) == isEquipped) return;
-  if (!pendingToChangePartIdSet_.insert(skin->part().id).second) return;
-  ++changeCounts_[skin->part().id];
-
-  const auto finish = [this, skin = *skin, isEquipped](bool succeeded) {
-    FinishChange(skin, isEquipped, succeeded);
-  };
-  const auto onReply = [finish](const auto& reply) {
-    finish(reply.result() == Plovik::RESULT_TYPES_SUCCEEDED);
-  };
-  const auto onFailure = [this, finish, partId = skin->part().id] {
-    finish(false);
-    LearnWornSkin(partId);
-  };
-  if (isEquipped) {
-    service->EquipSkinItem(&*skin, onReply, onFailure);
-  } else {
-    service->UnequipSkinItem(&*skin, onReply, onFailure);
-  }
+bool PZSkinControl::BeginChange(const PZSkin& skin, bool isEquipped) {
+  if (IsEquippedSkin(skin) == isEquipped) return false;
+  if (!pendingToChangePartIdSet_.insert(skin.part().id).second) return false;
+  ++changeCounts_[skin.part().id];
+  return true;
 }
 
 void PZSkinControl::FinishChange(const PZSkin& skin, bool isEquipped, bool succeeded) {
@@ -154,32 +136,28 @@ void PZSkinControl::FinishChange(const PZSkin& skin, bool isEquipped, bool succe
   onEquippedSkinsChanged.Raise(GetEquippedSkins());
 }
 
-void PZSkinControl::LearnWornSkin(int partId) {
-  PZCharacterManagementService* service = PZManager::network().characterManagementService();
-  if (!service) return;
-  service->GetAllSkinItems(
-      [this, partId, changes = changeCounts_[partId]](const Plovik::GetAllSkinItemsRep& reply) {
-        // A change begun since may have come after the list.
-        if (reply.result() != Plovik::RESULT_TYPES_SUCCEEDED || changeCounts_[partId] != changes) {
-          return;
-        }
-        std::optional<PZSkin> worn;
-        for (const Plovik::PlayerSkinItemDto& item : reply.items()) {
-          const PZSkinTemplate* skinTemplate =
-              item.is_equipped() ? GetSkinTemplate(item.template_id()) : nullptr;
-          if (skinTemplate && skinTemplate->part.id == partId) {
-            worn = PZSkin{item.id(), *skinTemplate};
-          }
-        }
-        const std::optional<PZSkin> shown = GetEquippedSkin(partId);
-        if (worn.has_value() == shown.has_value() && (!worn || worn->id == shown->id)) return;
-        if (worn) {
-          partIdToEquippedSkinDict_[partId] = *worn;
-        } else {
-          partIdToEquippedSkinDict_.erase(partId);
-        }
-        onEquippedSkinsChanged.Raise(GetEquippedSkins());
-      });
+int PZSkinControl::ChangeCount(int partId) const {
+  const auto count = changeCounts_.find(partId);
+  return count != changeCounts_.end() ? count->second : 0;
+}
+
+void PZSkinControl::ApplyWornSkin(int partId, int changes,
+                                  const Plovik::GetAllSkinItemsRep& reply) {
+  if (reply.result() != Plovik::RESULT_TYPES_SUCCEEDED || ChangeCount(partId) != changes) return;
+  std::optional<PZSkin> worn;
+  for (const Plovik::PlayerSkinItemDto& item : reply.items()) {
+    const PZSkinTemplate* skinTemplate =
+        item.is_equipped() ? GetSkinTemplate(item.template_id()) : nullptr;
+    if (skinTemplate && skinTemplate->part.id == partId) worn = PZSkin{item.id(), *skinTemplate};
+  }
+  const std::optional<PZSkin> shown = GetEquippedSkin(partId);
+  if (worn.has_value() == shown.has_value() && (!worn || worn->id == shown->id)) return;
+  if (worn) {
+    partIdToEquippedSkinDict_[partId] = *worn;
+  } else {
+    partIdToEquippedSkinDict_.erase(partId);
+  }
+  onEquippedSkinsChanged.Raise(GetEquippedSkins());
 }
 
 std::vector<PZSkin> PZSkinExtensions::ToSkins(const DtoList<Plovik::PlayerSkinItemDto>& items) {

@@ -42,16 +42,22 @@ class PZSkinControl : public PZControl {
   std::vector<PZSkin> GetEquippedSkins() const;
   std::optional<PZSkin> GetEquippedSkin(int partId) const;
   bool IsEquippedSkin(const std::optional<PZSkin>& skin) const;
-  // Takes effect when the back end has agreed. Ignored while a change of that part is under way.
-  void SetEquippedSkin(const std::optional<PZSkin>& skin, bool isEquipped);
+
+  // A change of what the player wears is asked of the back end, and takes effect when it has
+  // agreed. BeginChange refuses one that changes nothing, or whose part has a change under way;
+  // FinishChange ends the one begun.
+  bool BeginChange(const PZSkin& skin, bool isEquipped);
+  void FinishChange(const PZSkin& skin, bool isEquipped, bool succeeded);
+  // The changes of the part begun so far.
+  int ChangeCount(int partId) const;
+  // After a failed change, which the back end may have carried out and only its reply been lost:
+  // shows the skin that the list says the part wears, unless a change of it has been begun since
+  // ChangeCount gave `changes`, which may have come after the list.
+  void ApplyWornSkin(int partId, int changes, const Plovik::GetAllSkinItemsRep& reply);
 
   OnEquippedSkinsChanged onEquippedSkinsChanged;
 
  private:
-  void FinishChange(const PZSkin& skin, bool isEquipped, bool succeeded);
-  // After a failed call, which the back end may have carried out and only its reply been lost.
-  void LearnWornSkin(int partId);
-
   std::map<int, PZSkinTemplate> idToSkinTemplateDict_;
   std::map<int, PZSkinPart> idToSkinPartDict_;
   std::map<std::string, int, std::less<>> nameToSkinPartIdDict_;

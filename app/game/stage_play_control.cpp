@@ -11,8 +11,6 @@
 #include "app/game/server_config_control.h"
 #include "app/game/skin_control.h"
 #include "app/game/time_span.h"
-#include "app/online/network_control.h"
-#include "app/online/services/stage_play_service.h"
 #include "platform/engine/log.h"
 #include "protocol/messages/dtos.h"
 #include "protocol/messages/message.h"
@@ -71,7 +69,9 @@ std::shared_ptr<PZPuzzlePlayRecord> MakeRecord(const Plovik::StartMainPlayRep& r
   return record;
 }
 
-bool TryOpenMainPlay(const Plovik::StartMainPlayRep& reply) {
+}  // namespace
+
+bool PZStagePlayControl::OpenMainPlay(const Plovik::StartMainPlayRep& reply) {
   LogStart(reply);
   std::shared_ptr<PZPuzzlePlayRecord> record;
   try {
@@ -85,33 +85,11 @@ bool TryOpenMainPlay(const Plovik::StartMainPlayRep& reply) {
   return true;
 }
 
-}  // namespace
-
-void PZStagePlayControl::StartMainPlay(ReplyCallback<Plovik::StartMainPlayRep> callback) {
-  PZManager::network().stagePlayService()->StartMainPlay(
-      [callback = std::move(callback)](Plovik::StartMainPlayRep reply) {
-        if (reply.result() == Plovik::RESULT_TYPES_SUCCEEDED && !TryOpenMainPlay(reply)) {
-          reply.set_result(Plovik::RESULT_TYPES_PUZZLE_NOT_FOUND);
-        }
-        if (callback) callback(reply);
-      });
-}
-
-void PZStagePlayControl::GetMainPlayPuzzleHint(
-    std::shared_ptr<PZPuzzlePlayRecord> playRecord, bool withAd,
-    ReplyCallback<Plovik::GetMainPlayPuzzleHintRep> callback, FailureCallback onFailure) {
-  if (!playRecord) return;
-  auto onReply = [playRecord,
-                  callback = std::move(callback)](const Plovik::GetMainPlayPuzzleHintRep& reply) {
-    if (reply.result() == Plovik::RESULT_TYPES_SUCCEEDED) {
-      PZHoldings::ApplyChanged(reply);
-      playRecord->SetHintContext(
-          {playRecord->puzzle.worldString, reply.hint_steps(), reply.num_max_hint_steps()});
-    }
-    if (callback) callback(reply);
-  };
-  PZManager::network().stagePlayService()->GetMainPlayPuzzleHint(
-      playRecord.get(), withAd, std::move(onReply), std::move(onFailure));
+void PZStagePlayControl::ApplyHint(PZPuzzlePlayRecord& playRecord,
+                                   const Plovik::GetMainPlayPuzzleHintRep& reply) {
+  PZHoldings::ApplyChanged(reply);
+  playRecord.SetHintContext(
+      {playRecord.puzzle.worldString, reply.hint_steps(), reply.num_max_hint_steps()});
 }
 
 std::vector<PZCurrency> PZStagePlayControl::GetTreasureBoxCosts() const {

@@ -7,7 +7,7 @@
 #include "app/core/control.h"
 #include "app/core/scene.h"
 #include "app/game/currency.h"
-#include "app/online/services/reply_callback.h"
+#include "protocol/messages/forward.h"
 
 namespace PZ {
 
@@ -21,16 +21,14 @@ struct PZMainPlaySceneOpenArgs : PZSceneOpenArgs {
   std::shared_ptr<PZPuzzlePlayRecord> playRecord;
 };
 
-// Starts main plays, buys their hints, and knows how far the player is from the treasure box.
+// Opens main plays, applies their hints, and knows how far the player is from the treasure box.
 class PZStagePlayControl : public PZControl {
  public:
-  // Loads the MainPlay scene with the puzzle that the back end chooses. `callback` sees Succeeded
-  // only then: a reply without a puzzle that can be played reaches it as PuzzleNotFound.
-  void StartMainPlay(ReplyCallback<Plovik::StartMainPlayRep> callback = {});
-  // Pays for the next hint and puts it into the record. Does nothing without a record.
-  void GetMainPlayPuzzleHint(std::shared_ptr<PZPuzzlePlayRecord> playRecord, bool withAd,
-                             ReplyCallback<Plovik::GetMainPlayPuzzleHintRep> callback = {},
-                             FailureCallback onFailure = {});
+  // Makes the play record of a successful start and loads the MainPlay scene with it. False, and
+  // the reason logged, when the reply holds no puzzle that can be played.
+  bool OpenMainPlay(const Plovik::StartMainPlayRep& reply);
+  // Applies a bought hint: its cost and the hint steps, which go into the record.
+  void ApplyHint(PZPuzzlePlayRecord& playRecord, const Plovik::GetMainPlayPuzzleHintRep& reply);
 
   std::vector<PZCurrency> GetTreasureBoxCosts() const;
   std::optional<PZCurrency> GetTreasureBoxClearDataCost() const;

@@ -8,9 +8,10 @@
 #include "app/core/storage/pref_store.h"
 #include "app/game/currency_control.h"
 #include "app/game/skin_control.h"
-#include "app/game/stage_play_control.h"
 #include "app/game/tiklo_control.h"
 #include "app/online/cdn_config_control.h"
+#include "app/online/network_control.h"
+#include "app/online/services/stage_play_service.h"
 #include "app/services/ads_control.h"
 #include "app/services/notification_control.h"
 #include "platform/engine/engine.h"
@@ -77,7 +78,7 @@ void PZLobbyScene::OfferPlay() {
 
 void PZLobbyScene::OnClickPlayButton() {
   ui_->SetPlayButton({});
-  PZManager::stagePlay().StartMainPlay(
+  PZManager::network().stagePlayService()->StartMainPlay(
       WhileAlive(this, [this](const Plovik::StartMainPlayRep&) { OfferPlay(); }));
 }
 

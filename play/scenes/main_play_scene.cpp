@@ -244,8 +244,8 @@ void PZMainPlayScene::RequestHint(bool withAd) {
     SetHintContext(playRecord_->GetHintContext());
     worldPlayerInputHandler_->HoldInput(EPZInputHold::Hint, false);
   };
-  PZManager::stagePlay().GetMainPlayPuzzleHint(playRecord_, withAd, UntilCleared(onReply),
-                                               UntilCleared(onFailure));
+  PZManager::network().stagePlayService()->GetMainPlayPuzzleHint(
+      playRecord_, withAd, UntilCleared(onReply), UntilCleared(onFailure));
 }
 
 // Buttons and events

@@ -16,7 +16,6 @@
 #include "app/game/puzzle_play_record.h"
 #include "app/game/server_config_control.h"
 #include "app/game/skin_control.h"
-#include "app/game/stage_play_control.h"
 #include "app/game/tiklo_control.h"
 #include "app/online/account_control.h"
 #include "app/online/cdn_config_control.h"
@@ -283,12 +282,13 @@ void PZPlayResultScene::StartMainPlay() {
 Routine PZPlayResultScene::DoStartMainPlay() {
   while (!Present(popups_).empty()) co_await NextFrame();
   co_await Seconds(ui_->GetNextMainPlayDelaySeconds());
-  PZManager::stagePlay().StartMainPlay(WhileAlive(this, [](const Plovik::StartMainPlayRep& reply) {
-    // This screen has nothing left to press.
-    if (reply.result() != Plovik::RESULT_TYPES_SUCCEEDED) {
-      PZManager::scene().Load(EPZSceneType::Lobby);
-    }
-  }));
+  PZManager::network().stagePlayService()->StartMainPlay(
+      WhileAlive(this, [](const Plovik::StartMainPlayRep& reply) {
+        // This screen has nothing left to press.
+        if (reply.result() != Plovik::RESULT_TYPES_SUCCEEDED) {
+          PZManager::scene().Load(EPZSceneType::Lobby);
+        }
+      }));
 }
 
 }  // namespace PZ

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "app/core/scene_control.h"
-#include "app/game/stage_play_control.h"
 #include "app/online/network_control.h"
+#include "app/online/services/stage_play_service.h"
 #include "platform/device/ads/house_card.h"
 #include "platform/engine/widgets/picture.h"
 #include "protocol/schema/Dtos.pb.h"
@@ -49,7 +49,7 @@ std::shared_ptr<PZPuzzlePlayRecord> PlayTest::MakeRecord(Plovik::MainStageTypes 
 }
 
 void PlayTest::StartNextPlay() {
-  PZManager::stagePlay().StartMainPlay();
+  PZManager::network().stagePlayService()->StartMainPlay();
   game.StepUntilScene(EPZSceneType::MainPlay);
   StepUntilPlaying();
 }

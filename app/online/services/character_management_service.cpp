@@ -2,9 +2,44 @@
 
 #include "app/core/manager.h"
 #include "app/game/skin.h"
+#include "app/game/skin_control.h"
 #include "app/online/network_control.h"
 
 namespace PZ {
+namespace {
+
+void LearnWornSkin(PZSkinControl& skins, int partId) {
+  PZCharacterManagementService* service = PZManager::network().characterManagementService();
+  if (!service) return;
+  service->GetAllSkinItems([&skins, partId, changes = skins.ChangeCount(partId)](
+                               const Plovik::GetAllSkinItemsRep& reply) {
+    skins.ApplyWornSkin(partId, changes, reply);
+  });
+}
+
+}  // namespace
+
+void PZCharacterManagementService::SetEquippedSkin(const std::optional<PZSkin>& skin,
+                                                   bool isEquipped) {
+  PZSkinControl& skins = PZManager::skin();
+  if (!skin || !skins.BeginChange(*skin, isEquipped)) return;
+
+  const auto finish = [&skins, skin = *skin, isEquipped](bool succeeded) {
+    skins.FinishChange(skin, isEquipped, succeeded);
+  };
+  const auto onReply = [finish](const auto& reply) {
+    finish(reply.result() == Plovik::RESULT_TYPES_SUCCEEDED);
+  };
+  const auto onFailure = [&skins, finish, partId = skin->part().id] {
+    finish(false);
+    LearnWornSkin(skins, partId);
+  };
+  if (isEquipped) {
+    EquipSkinItem(&*skin, onReply, onFailure);
+  } else {
+    UnequipSkinItem(&*skin, onReply, onFailure);
+  }
+}
 
 void PZCharacterManagementService::EquipSkinItem(const PZSkin* skin,
                                                  ReplyCallback<Plovik::EquipSkinItemRep> callback,

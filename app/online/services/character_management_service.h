@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "app/online/services/reply_callback.h"
 #include "protocol/services/character_management_service.h"
@@ -14,6 +15,11 @@ class PZCharacterManagementService {
  public:
   explicit PZCharacterManagementService(std::shared_ptr<Plovik::Rpc::CallInvoker> channel)
       : service_(std::move(channel)) {}
+
+  // Equips the skin or takes it off, in the skin control too once the back end has agreed.
+  // Ignored while a change of that part is under way. After a failure, which the back end may
+  // have carried out and only its reply been lost, asks what the part wears.
+  void SetEquippedSkin(const std::optional<PZSkin>& skin, bool isEquipped);
 
   void EquipSkinItem(const PZSkin* skin, ReplyCallback<Plovik::EquipSkinItemRep> callback,
                      FailureCallback onFailure = {});

@@ -2,14 +2,22 @@
 
 #include "app/core/manager.h"
 #include "app/game/puzzle_play_record.h"
+#include "app/game/stage_play_control.h"
 #include "app/online/network_control.h"
 #include "protocol/messages/message.h"
 
 namespace PZ {
 
 void PZStagePlayService::StartMainPlay(ReplyCallback<Plovik::StartMainPlayRep> callback) {
+  auto onReply = [callback = std::move(callback)](Plovik::StartMainPlayRep reply) {
+    if (reply.result() == Plovik::RESULT_TYPES_SUCCEEDED &&
+        !PZManager::stagePlay().OpenMainPlay(reply)) {
+      reply.set_result(Plovik::RESULT_TYPES_PUZZLE_NOT_FOUND);
+    }
+    if (callback) callback(reply);
+  };
   PZManager::network().Request(service_, &Client::StartMainPlayAsync, Plovik::StartMainPlayReq(),
-                               std::move(callback), /*shouldWait=*/true);
+                               std::move(onReply), /*shouldWait=*/true);
 }
 
 void PZStagePlayService::EndMainPlay(const PZPuzzlePlayRecord& playRecord,
@@ -41,15 +49,22 @@ void PZStagePlayService::ClaimMainPlayRouletteReward(std::shared_ptr<PZPuzzlePla
 }
 
 void PZStagePlayService::GetMainPlayPuzzleHint(
-    const PZPuzzlePlayRecord* playRecord, bool withAd,
+    std::shared_ptr<PZPuzzlePlayRecord> playRecord, bool withAd,
     ReplyCallback<Plovik::GetMainPlayPuzzleHintRep> callback, FailureCallback onFailure) {
   if (!playRecord) return;
   Plovik::GetMainPlayPuzzleHintReq request;
   request.set_puzzle_play_record_id(playRecord->id);
   request.set_with_ads(withAd);
   request.set_num_received_hints(playRecord->hintContext ? playRecord->hintContext->numHints() : 0);
+  auto onReply = [playRecord = std::move(playRecord),
+                  callback = std::move(callback)](const Plovik::GetMainPlayPuzzleHintRep& reply) {
+    if (reply.result() == Plovik::RESULT_TYPES_SUCCEEDED) {
+      PZManager::stagePlay().ApplyHint(*playRecord, reply);
+    }
+    if (callback) callback(reply);
+  };
   PZManager::network().Request(service_, &Client::GetMainPlayPuzzleHintAsync, request,
-                               std::move(callback), /*shouldWait=*/false, std::move(onFailure));
+                               std::move(onReply), /*shouldWait=*/false, std::move(onFailure));
 }
 
 void PZStagePlayService::GetMainPlayReplay() {

@@ -19,15 +19,18 @@ class PZStagePlayService {
       std::function<void(const Plovik::ClaimMainPlayRouletteRewardRep&,
                          const std::shared_ptr<PZPuzzlePlayRecord>& playRecord, bool isJackpot)>;
 
-  void StartMainPlay(ReplyCallback<Plovik::StartMainPlayRep> callback);
+  // Loads the MainPlay scene with the puzzle that the back end chooses. `callback` sees Succeeded
+  // only then: a reply without a puzzle that can be played reaches it as PuzzleNotFound.
+  void StartMainPlay(ReplyCallback<Plovik::StartMainPlayRep> callback = {});
   void EndMainPlay(const PZPuzzlePlayRecord& playRecord,
                    ReplyCallback<Plovik::EndMainPlayRep> callback);
-  // Without a play record these two send nothing.
+  // Without a play record this and GetMainPlayPuzzleHint send nothing.
   void ClaimMainPlayRouletteReward(std::shared_ptr<PZPuzzlePlayRecord> playRecord,
                                    int roulettePocketIndex, bool isJackpot, bool withAds,
                                    ClaimCallback callback);
-  void GetMainPlayPuzzleHint(const PZPuzzlePlayRecord* playRecord, bool withAd,
-                             ReplyCallback<Plovik::GetMainPlayPuzzleHintRep> callback,
+  // Pays for the next hint and puts it into the record.
+  void GetMainPlayPuzzleHint(std::shared_ptr<PZPuzzlePlayRecord> playRecord, bool withAd,
+                             ReplyCallback<Plovik::GetMainPlayPuzzleHintRep> callback = {},
                              FailureCallback onFailure = {});
   // Tells the back end that a replay is being watched; the reply is of no use here.
   void GetMainPlayReplay();

@@ -5,6 +5,8 @@
 #include "app/core/content/sound_control.h"
 #include "app/core/manager.h"
 #include "app/game/skin_control.h"
+#include "app/online/network_control.h"
+#include "app/online/services/character_management_service.h"
 #include "app/services/haptic_control.h"
 
 namespace PZ {
@@ -12,7 +14,9 @@ namespace PZ {
 void PZUINewSkinPopup::SetNewSkin(const std::optional<PZSkin>& newSkin) {
   if (!newSkin) return Close();
   if (newSkinInventoryItem) newSkinInventoryItem->SetSkin(&newSkin->skinTemplate);
-  SetConfirmAction([newSkin](PZUIPopup&) { PZManager::skin().SetEquippedSkin(newSkin, true); });
+  SetConfirmAction([newSkin](PZUIPopup&) {
+    PZManager::network().characterManagementService()->SetEquippedSkin(newSkin, true);
+  });
 }
 
 void PZUINewSkinPopup::OnCreate() {

@@ -2,6 +2,8 @@
 
 #include "app/core/manager.h"
 #include "app/game/skin_control.h"
+#include "app/online/network_control.h"
+#include "app/online/services/character_management_service.h"
 
 namespace PZ {
 
@@ -29,8 +31,8 @@ QString PZUISkinInventoryItem::FindThumbnail(int templateId) const {
 }
 
 void PZUISkinInventoryItem::OnClickEquipButton() {
-  PZSkinControl& skins = PZManager::skin();
-  skins.SetEquippedSkin(cachedPlayerSkin_, !skins.IsEquippedSkin(cachedPlayerSkin_));
+  PZManager::network().characterManagementService()->SetEquippedSkin(
+      cachedPlayerSkin_, !PZManager::skin().IsEquippedSkin(cachedPlayerSkin_));
 }
 
 void PZUISkinInventoryItem::OnEquippedSkinsChanged(const std::vector<PZSkin>& /*equippedSkins*/) {

@@ -4,6 +4,8 @@
 
 #include "app/core/ui_popup.h"
 #include "app/game/skin_control.h"
+#include "app/online/network_control.h"
+#include "app/online/services/character_management_service.h"
 #include "protocol/services/character_management_service.h"
 #include "tests/app/game/scripted_server_test.h"
 
@@ -74,7 +76,8 @@ class Skins : public ScriptedServerTest<CharacterManagementService, Wardrobe> {
 
   static PZSkinControl& skins() { return PZManager::skin(); }
   static void Wear(int templateId, bool isEquipped = true) {
-    skins().SetEquippedSkin(skins().GetPlayerSkin(skins().GetSkinTemplate(templateId)), isEquipped);
+    PZManager::network().characterManagementService()->SetEquippedSkin(
+        skins().GetPlayerSkin(skins().GetSkinTemplate(templateId)), isEquipped);
   }
   static std::vector<std::int64_t> Ids(const std::vector<PZSkin>& list) {
     std::vector<std::int64_t> ids;

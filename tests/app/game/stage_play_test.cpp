@@ -4,6 +4,7 @@
 #include "app/game/puzzle_play_record.h"
 #include "app/game/skin_control.h"
 #include "app/game/stage_play_control.h"
+#include "app/online/network_control.h"
 #include "app/online/services/stage_play_service.h"
 #include "protocol/services/stage_play_service.h"
 #include "tests/app/game/scripted_server_test.h"
@@ -62,7 +63,7 @@ class StagePlay : public ScriptedServerTest<StagePlayService, Stages> {
   // The record that the current scene holds after this reply, if any.
   std::shared_ptr<PZPuzzlePlayRecord> Start(const std::string& reply) {
     server.start = Text<StartMainPlayRep>(reply);
-    PZManager::stagePlay().StartMainPlay(Keep());
+    PZManager::network().stagePlayService()->StartMainPlay(Keep());
     Settle();
     return RecordKeeper::Current();
   }
@@ -131,7 +132,7 @@ TEST_F(StagePlay, OnlyAHintThatSucceedsIsPaidForEvenWhenItsSceneHasGone) {
   results.clear();
   int failures = 0;
   const auto ask = [&] {
-    PZManager::stagePlay().GetMainPlayPuzzleHint(
+    PZManager::network().stagePlayService()->GetMainPlayPuzzleHint(
         record, false, WhileAlive(PZManager::scene().current(), Keep()), [&] { ++failures; });
   };
 
@@ -165,7 +166,7 @@ TEST(StagePlayOnline, TheBackEndChargesTheShownPriceAndAcceptsTheHintedSolution)
   OnlineGame game;
   RecordKeeper::Install(game);
   game.EnterLobby();
-  PZManager::stagePlay().StartMainPlay();
+  PZManager::network().stagePlayService()->StartMainPlay();
   game.StepUntilScene(EPZSceneType::MainPlay);
   const auto record = RecordKeeper::Current();
   EXPECT_EQ(record->guidePuzzleHash, "Guide_Tutor_01");
@@ -174,7 +175,7 @@ TEST(StagePlayOnline, TheBackEndChargesTheShownPriceAndAcceptsTheHintedSolution)
   const PZPlayerCurrency& coins = *PZManager::currency().GetPlayerCurrency(kCoin);
   const int expected = coins.amount() + record->hintContext->GetNextHintCostCoin().value().amount;
   for (int asked = 0; asked < record->hintContext->numMaxHints(); ++asked) {
-    PZManager::stagePlay().GetMainPlayPuzzleHint(record, /*withAd=*/asked > 0);
+    PZManager::network().stagePlayService()->GetMainPlayPuzzleHint(record, /*withAd=*/asked > 0);
     game.StepUntilAnswered();
     EXPECT_EQ(coins.amount(), expected);
   }

@@ -9,6 +9,8 @@
 #include "app/game/stage_play_control.h"
 #include "app/game/tiklo_control.h"
 #include "app/online/network_control.h"
+#include "app/online/services/character_management_service.h"
+#include "app/online/services/stage_play_service.h"
 #include "app/services/haptic_control.h"
 #include "platform/device/ads/house_card.h"
 #include "platform/engine/engine.h"
@@ -350,7 +352,7 @@ TEST_F(MainPlay, TheSkinButtonCallsUntilItIsUsedAndTheBoardFollowsTheSkins) {
   EXPECT_FALSE(isEmphasized());
 
   const std::vector<PZSkin> worn = board().EquippedSkins;
-  PZManager::skin().SetEquippedSkin(worn.front(), false);
+  PZManager::network().characterManagementService()->SetEquippedSkin(worn.front(), false);
   game.StepUntilAnswered();
   EXPECT_EQ(board().EquippedSkins.size(), worn.size() - 1);
 
@@ -394,7 +396,7 @@ TEST_F(MainPlay, ClosingTheDrawerGivesBackNoInputThatAnotherReasonHolds) {
   };
   game.Clear(2);
   Load(EPZSceneType::Lobby);
-  PZManager::stagePlay().StartMainPlay();
+  PZManager::network().stagePlayService()->StartMainPlay();
   game.StepUntilScene(EPZSceneType::MainPlay);
   openAndCloseDrawer();
   EXPECT_FALSE(Robot::TakesInput()) << "the intro";

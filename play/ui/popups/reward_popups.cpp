@@ -15,7 +15,9 @@ void PZUINewSkinPopup::SetNewSkin(const std::optional<PZSkin>& newSkin) {
   if (!newSkin) return Close();
   if (newSkinInventoryItem) newSkinInventoryItem->SetSkin(&newSkin->skinTemplate);
   SetConfirmAction([newSkin](PZUIPopup&) {
-    PZManager::network().characterManagementService()->SetEquippedSkin(newSkin, true);
+    if (auto* const service = PZManager::network().characterManagementService()) {
+      service->SetEquippedSkin(newSkin, true);
+    }
   });
 }
 

@@ -31,8 +31,11 @@ QString PZUISkinInventoryItem::FindThumbnail(int templateId) const {
 }
 
 void PZUISkinInventoryItem::OnClickEquipButton() {
-  PZManager::network().characterManagementService()->SetEquippedSkin(
-      cachedPlayerSkin_, !PZManager::skin().IsEquippedSkin(cachedPlayerSkin_));
+  // Before the game server is reached there is nothing to wear a skin through.
+  auto* const service = PZManager::network().characterManagementService();
+  if (service)
+    service->SetEquippedSkin(cachedPlayerSkin_,
+                             !PZManager::skin().IsEquippedSkin(cachedPlayerSkin_));
 }
 
 void PZUISkinInventoryItem::OnEquippedSkinsChanged(const std::vector<PZSkin>& /*equippedSkins*/) {

@@ -3,6 +3,7 @@
 #include "app/core/content/sound_control.h"
 #include "app/core/manager.h"
 #include "base/text.h"
+#include "platform/engine/window/input.h"
 
 namespace PZ {
 namespace {
@@ -22,6 +23,7 @@ void PZUIPopup::SetHeaderText(std::string_view header) {
 void PZUIPopup::Close() {
   if (!closable || isClosed_) return;
   isClosed_ = true;
+  Input::Get().NoteClosedPopup();
   Invoke(std::move(closeAction), *this);
   Destroy(this);
 }

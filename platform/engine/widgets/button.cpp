@@ -24,13 +24,16 @@ void Button::SetInteractable(bool interactable) {
 }
 
 void Button::Click() {
+  clickRun_ = Input::Get().runNumber();
   Q_EMIT clicked();
   onClick.Raise();
 }
 
 // A press that it does not answer still keeps from the board what lay on the button.
 void Button::mousePressEvent(QMouseEvent*) {
-  pressIsStray_ = Input::Get().IsStrayRun();
+  const int run = Input::Get().runNumber();
+  if (oncePerRun && !interactable_ && run == clickRun_) offRun_ = run;
+  pressIsStray_ = Input::Get().IsStrayRun() || run == offRun_;
   SetPressed(interactable_ && !pressIsStray_);
 }
 

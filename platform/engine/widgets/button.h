@@ -18,6 +18,9 @@ class Button : public SceneObject {
   bool interactable() const { return interactable_; }
   void SetInteractable(bool interactable);
   bool pressed() const { return pressed_; }
+  // For a click that must not repeat, such as a purchase: once the run of taps that made it goes on
+  // while the button is off, the button takes no more of that run, even where it comes back first.
+  bool oncePerRun = false;
 
   // The handlers that code adds; those of the template hang on the signal, and stay.
   Event<> onClick;
@@ -41,6 +44,8 @@ class Button : public SceneObject {
   bool interactable_ = true;
   bool pressed_ = false;
   bool pressIsStray_ = false;
+  int clickRun_ = -1;  // Of Input::runNumber.
+  int offRun_ = -1;
 };
 
 // Toggles that name the same group have at most one on, which a click cannot switch off.

@@ -85,9 +85,12 @@ void Input::NotePress(QPointF windowPosition) {
     if (++runLength_ > 2 && runCrossesScreens_) strayRun_ = true;
   } else {
     runLength_ = 1;
+    ++runNumber_;
     runCrossesScreens_ = false;
     strayRun_ = false;
+    runClosedAPopup_ = false;
   }
+  ++pressesSinceClose_;
   ++pointsDown_;
 }
 

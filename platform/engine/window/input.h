@@ -56,6 +56,17 @@ class Input : public QQuickItem {
   // A press that was taken only to keep it from what lies under.
   void NoteBlockedPress() { strayRun_ = true; }
 
+  // Counts the runs, so that something can tell the run of one press from that of another.
+  int runNumber() const { return runNumber_; }
+  // Whether the run of now goes on past the first tap after a popup closed in it: such taps were
+  // aimed at the popup. Buttons still take them, as a player often means the one that a popup
+  // uncovers; what answers at the press, and so cannot be taken back, does not.
+  void NoteClosedPopup() {
+    runClosedAPopup_ = true;
+    pressesSinceClose_ = 0;
+  }
+  bool HasRunClosedAPopup() const { return runClosedAPopup_ && pressesSinceClose_ > 1; }
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void NotePress(QPointF windowPosition);
@@ -91,6 +102,9 @@ class Input : public QQuickItem {
   int runLength_ = 0;
   bool runCrossesScreens_ = false;
   bool strayRun_ = false;
+  int runNumber_ = 0;
+  bool runClosedAPopup_ = false;
+  int pressesSinceClose_ = 0;
 };
 
 // Keeps presses, the wheel and the keys from what lies under it, as a popup must.

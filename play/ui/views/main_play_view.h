@@ -123,7 +123,11 @@ class PZUIMainPlayScene : public PZUIScene {
   void SetLobbyButton(Action action) { SetActionOrHide(lobbyButton, std::move(action)); }
 
  protected:
-  void OnCreate() override { HideIntrosAll(); }
+  void OnCreate() override {
+    HideIntrosAll();
+    // Taps that go on while a hint is bought buy no other.
+    if (nextHintButton) nextHintButton->oncePerRun = true;
+  }
 };
 
 }  // namespace PZ

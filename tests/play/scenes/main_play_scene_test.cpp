@@ -205,6 +205,25 @@ TEST_F(MainPlay, TheHintButtonOffersWhatThePlayerCanPay) {
   }
 }
 
+TEST_F(MainPlay, TapsThatGoOnFromABoughtHintBuyNoOther) {
+  ReachButtonsGuide();
+  game.StepUntil(Robot::TakesInput, "the board");
+  const QPointF onHint = game.CenterOf(ui().nextHintButton);
+  const int before = coins().amount();
+  // Several taps a second, well after the hint has come.
+  for (double start = Time::RealNow(); Time::RealNow() - start < 2;) {
+    game.Click(onHint);
+    game.Wait(0.12);
+  }
+  EXPECT_EQ(game.RequestCount("GetMainPlayPuzzleHint"), 1);
+  EXPECT_EQ(ui().numHintsTmpText->text(), "1");
+  EXPECT_EQ(coins().amount(), before - 30);
+
+  game.Wait(Input::kRunPauseSeconds);
+  BuyHint();
+  EXPECT_EQ(game.RequestCount("GetMainPlayPuzzleHint"), 2) << "A pause ends the run.";
+}
+
 TEST_F(MainPlay, AHintCostsCoinsOrAnAdvertisementAndResetsTheBoard) {
   ReachButtonsGuide();
   game.Slide("D");

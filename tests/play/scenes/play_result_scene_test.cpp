@@ -9,9 +9,11 @@
 #include "app/core/storage/pref_store.h"
 #include "app/game/server_config_control.h"
 #include "app/game/skin_control.h"
+#include "app/game/tiklo_control.h"
 #include "app/online/account_control.h"
 #include "app/online/cdn_config_control.h"
 #include "backend/data/tables.h"
+#include "platform/engine/window/input.h"
 #include "play/ui/popups/reward_popups.h"
 #include "play/ui/popups/tiklo_level_up_popup.h"
 #include "play/ui/views/play_result_view.h"
@@ -175,6 +177,29 @@ TEST_F(PlayResult, TapsThatGoOnAfterSkippingBuyNothingInTheNextPlay) {
     EXPECT_EQ(game.RequestCount("GetMainPlayPuzzleHint"), 0);
     EXPECT_EQ(coins().amount(), before + base);
   }
+}
+
+TEST_F(PlayResult, TapsThatGoOnFromTheLevelUpPopupDoNotStopTheRoulette) {
+  AdRule(EKXAdsType::ResultDefaultRoulette).isOn = true;
+  PZManager::tiklo().SetLevel(3);
+  PZManager::tiklo().shouldOpenLevelUpPopup = true;
+  Open(MakeResult(Plovik::MAIN_STAGE_TYPES_NORMAL));
+  PZUIPopup* const levelUp = game.StepUntilPopup(EPZPopupType::TikloLevelUp);
+  game.Wait(0.8);
+  const QPointF onClose = game.CenterOf(levelUp->closeButtons.front());
+  // Several taps a second, until well after the roulette has come.
+  for (double start = Time::RealNow(); Time::RealNow() - start < 3;) {
+    game.Click(onClose);
+    game.Wait(0.12);
+  }
+  ASSERT_EQ(game.FindPopup(EPZPopupType::TikloLevelUp), nullptr);
+  ASSERT_TRUE(ui().rouletteRectAnimator->GetBool("isVisible"));
+  EXPECT_TRUE(ui().stopRoulettePointerDownHandler->isVisible()) << "The roulette still swings.";
+
+  game.Wait(Input::kRunPauseSeconds);
+  StopAt(0);
+  EXPECT_FALSE(ui().stopRoulettePointerDownHandler->isVisible());
+  WatchAd();
 }
 
 TEST_F(PlayResult, StoppingShowsAnAdvertisementAndPaysWhatWasShown) {

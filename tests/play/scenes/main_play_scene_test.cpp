@@ -210,10 +210,13 @@ TEST_F(MainPlay, TapsThatGoOnFromABoughtHintBuyNoOther) {
   game.StepUntil(Robot::TakesInput, "the board");
   const QPointF onHint = game.CenterOf(ui().nextHintButton);
   const int before = coins().amount();
-  // Several taps a second, well after the hint has come.
-  for (double start = Time::RealNow(); Time::RealNow() - start < 2;) {
+  // Several taps a second, until well after the hint has come, however long its reply takes.
+  const double start = Time::RealNow();
+  for (double answered = 0; answered == 0 || Time::RealNow() - answered < 1.5;) {
     game.Click(onHint);
     game.Wait(0.12);
+    if (answered == 0 && ui().numHintsTmpText->text() == "1") answered = Time::RealNow();
+    ASSERT_LT(Time::RealNow() - start, 30) << "The hint never came.";
   }
   EXPECT_EQ(game.RequestCount("GetMainPlayPuzzleHint"), 1);
   EXPECT_EQ(ui().numHintsTmpText->text(), "1");

@@ -1,8 +1,6 @@
 #include "platform/device/preferences.h"
 
 #include <QFile>
-#include <QSaveFile>
-#include <stdexcept>
 
 #include "base/private_files.h"
 #include "platform/engine/log.h"
@@ -10,20 +8,13 @@
 namespace PZ {
 namespace {
 
-QString Name(const std::filesystem::path& path) { return QFile::decodeName(path.c_str()); }
-
 // As large as the largest message that the game receives, the tables, may be.
 constexpr std::size_t kMostBytes = 16 << 20;
 
 }  // namespace
 
 Preferences::Preferences(std::filesystem::path folder) : folder_(std::move(folder)) {
-  MakePrivateFolder(folder_);
-  QSaveFile probe(Name(folder_ / "probe"));  // Never committed, and so never left behind.
-  if (!probe.open(QFile::WriteOnly)) {
-    throw std::runtime_error(
-        fmt::format("Cannot write to {}: {}", folder_.string(), probe.errorString().toStdString()));
-  }
+  MakePrivateFolder(folder_);  // Which also finds out a folder that cannot be written.
 }
 
 std::optional<std::string> Preferences::Get(std::string_view key) const {

@@ -30,6 +30,7 @@ void PZUIPopup::Close() {
 
 void PZUIPopup::OnCreate() {
   createdTime = std::chrono::steady_clock::now();
+  Input::Get().NoteOpenedPopup();
   PZManager::sound().PlayEffect(EPZEffectSound::PopupOpen);
 }
 

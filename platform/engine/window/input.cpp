@@ -45,8 +45,16 @@ void Input::BeginFrame() {
 }
 
 void Input::BeginScreen() {
-  runCrossesScreens_ = pointsDown_ > 0 || Time::RealNow() - lastLiftTime_ < kRunPauseSeconds;
+  runCrossesScreens_ = IsRunGoingOn();
   strayRun_ = runCrossesScreens_ && runLength_ > 1;
+}
+
+void Input::NoteOpenedPopup() {
+  if (IsRunGoingOn() && runLength_ > 1) strayRun_ = true;
+}
+
+bool Input::IsRunGoingOn() const {
+  return pointsDown_ > 0 || Time::RealNow() - lastLiftTime_ < kRunPauseSeconds;
 }
 
 bool Input::eventFilter(QObject*, QEvent* event) {

@@ -44,8 +44,9 @@ class Input : public QQuickItem {
 
   // Whether the presses of now go on a run of quick taps at one place that was not aimed at what
   // shows now: one that something kept from the screen, such as an intro or a popup's backdrop,
-  // or one that began on the screen before (two taps there, or three with one there). A tap
-  // kRunPauseSeconds after the last, or kRunReach or more away from it, begins another run.
+  // one that began on the screen before (two taps there, or three with one there), or one of two
+  // taps or more under which a popup came up. A tap kRunPauseSeconds after the last, or kRunReach
+  // or more away from it, begins another run.
   bool IsStrayRun() const { return strayRun_; }
   static constexpr double kRunPauseSeconds = 0.5;
   static constexpr double kRunReach = 120;
@@ -58,14 +59,21 @@ class Input : public QQuickItem {
 
   // Counts the runs, so that something can tell the run of one press from that of another.
   int runNumber() const { return runNumber_; }
-  // Whether the run of now goes on past the first tap after a popup closed in it: such taps were
-  // aimed at the popup. Buttons still take them, as a player often means the one that a popup
-  // uncovers; what answers at the press, and so cannot be taken back, does not.
+  // A popup has come up: what it shows was not what a burst of taps on the screen was aimed at.
+  void NoteOpenedPopup();
+  // Whether the run of now goes on after a popup closed in it, past the tap that the player may
+  // have meant for what it uncovered: such taps were aimed at the popup. After a single tap that
+  // closed it, one more may be meant; after a burst, none. Buttons still take them, as a player
+  // often means the one that a popup uncovers; what answers at the press, and so cannot be taken
+  // back, does not.
   void NoteClosedPopup() {
     runClosedAPopup_ = true;
     pressesSinceClose_ = 0;
+    closedByABurst_ = runLength_ > 1;
   }
-  bool HasRunClosedAPopup() const { return runClosedAPopup_ && pressesSinceClose_ > 1; }
+  bool HasRunClosedAPopup() const {
+    return runClosedAPopup_ && pressesSinceClose_ > (closedByABurst_ ? 0 : 1);
+  }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -78,6 +86,9 @@ class Input : public QQuickItem {
   void touchUngrabEvent() override;
 
  private:
+  // Whether a press is down, or the last one lifted too lately for a new one to begin another run.
+  bool IsRunGoingOn() const;
+
   struct ButtonChange {
     bool down;
     QPointF position;
@@ -105,6 +116,7 @@ class Input : public QQuickItem {
   int runNumber_ = 0;
   bool runClosedAPopup_ = false;
   int pressesSinceClose_ = 0;
+  bool closedByABurst_ = false;
 };
 
 // Keeps presses, the wheel and the keys from what lies under it, as a popup must.

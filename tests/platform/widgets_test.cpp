@@ -1,4 +1,3 @@
-#include <QPainter>
 #include <QTest>
 
 #include "platform/engine/objects/camera.h"
@@ -261,55 +260,6 @@ TEST_F(Widgets, TheCanvasIsLetterboxedAndStaysSharp) {
   EXPECT_EQ(picture.pixelColor(440, 0), Qt::red);
   EXPECT_EQ(picture.pixelColor(1159, 1279), Qt::red);
   EXPECT_NE(picture.pixelColor(1160, 600), Qt::red);
-}
-
-TEST_F(Widgets, APlateOfPartsShowsWhatOneImageOfItWould) {
-  // In units of the canvas, at 2 a pixel; a border, none, and a clear middle.
-  struct Case {
-    const char* look;
-    qreal radius;
-    qreal border;
-  };
-  for (const Case& plate : {Case{R"(color: "#ff2040"; borderColor: "#2040ff")", 80, 12},
-                            Case{R"(color: "#ff2040")", 48, 0},
-                            Case{R"(color: "transparent"; borderColor: "#2040ff")", 30, 9}}) {
-    SCOPED_TRACE(plate.look);
-    game.Load(QString(R"(Item {
-      Rectangle { width: 1080; height: 1920; color: "black" }
-      Plate { x: 100; y: 200; width: 601; height: 403; radius: %1; borderWidth: %2; %3 }
-    })")
-                  .arg(plate.radius)
-                  .arg(plate.border)
-                  .arg(plate.look)
-                  .toStdString());
-    const QImage picture = game.Grab().convertToFormat(QImage::Format_RGB32);
-
-    // As the plate was once drawn: the whole of it, with the painter.
-    const QSize pixels(301, 202);
-    QImage expected(pixels, QImage::Format_RGB32);
-    expected.fill(Qt::black);
-    QPainter painter(&expected);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(pixels.width() / 601.0, pixels.height() / 403.0);
-    const QString look = plate.look;
-    painter.setBrush(QColor(look.section('"', 1, 1)));
-    painter.setPen(plate.border > 0 ? QPen(QColor(look.section('"', 3, 3)), plate.border)
-                                    : QPen(Qt::NoPen));
-    const qreal inset = plate.border / 2;
-    painter.drawRoundedRect(QRectF(0, 0, 601, 403).adjusted(inset, inset, -inset, -inset),
-                            plate.radius - inset, plate.radius - inset);
-    painter.end();
-
-    int unlike = 0;
-    for (int y = 0; y < pixels.height(); ++y) {
-      for (int x = 0; x < pixels.width(); ++x) {
-        const QColor seen = picture.pixelColor(50 + x, 100 + y);
-        const QColor meant = expected.pixelColor(x, y);
-        unlike += std::abs(seen.red() - meant.red()) + std::abs(seen.blue() - meant.blue()) > 6;
-      }
-    }
-    EXPECT_EQ(unlike, 0);
-  }
 }
 
 TEST_F(Widgets, ARawImageShowsWhatItsCameraSees) {

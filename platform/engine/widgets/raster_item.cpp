@@ -36,7 +36,7 @@ void RasterItem::updatePolish() {
 
 QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
   auto* node = static_cast<QSGImageNode*>(old);
-  if (TakeNewImage() || image_.isNull()) delete std::exchange(node, nullptr);
+  if (std::exchange(imageIsNew_, false) || image_.isNull()) delete std::exchange(node, nullptr);
   if (image_.isNull()) return nullptr;
 
   if (!node) {

@@ -2,7 +2,6 @@
 
 #include <QImage>
 #include <QQuickItem>
-#include <utility>
 
 namespace PZ {
 
@@ -26,8 +25,7 @@ class RasterItem : public QQuickItem {
   static void RecheckSizesBelow(QQuickItem* root);
 
  protected:
-  // The item's whole rectangle as an image of that size, or what a class that makes its own node
-  // makes it from; a null image shows nothing.
+  // The item's whole rectangle as an image of that size; a null image shows nothing.
   virtual QImage Render(QSize pixels) = 0;
   // Asks for Render before the next picture.
   void Invalidate();
@@ -37,14 +35,9 @@ class RasterItem : public QQuickItem {
   void geometryChange(const QRectF& now, const QRectF& before) override;
   void itemChange(ItemChange change, const ItemChangeData& data) override;
 
-  qreal PixelsPerUnit() const;
-  // What the last Render gave, and the size on the screen that it was given.
-  const QImage& image() const { return image_; }
-  QSize pixels() const { return pixels_; }
-  // Whether Render has given an image since the last call, which the node must now show.
-  bool TakeNewImage() { return std::exchange(imageIsNew_, false); }
-
  private:
+  qreal PixelsPerUnit() const;
+
   QImage image_;
   QSize pixels_;
   bool stale_ = true;

@@ -6,7 +6,8 @@ namespace PZ {
 
 // An area that the mouse or a finger clicks. Its template gives it a look that follows `pressed`
 // and `interactable`. A press on it never reaches the board, even while it is not interactable.
-// It does not answer taps that go on from the screen before, or from an intro (Input::IsStrayRun).
+// It does not answer taps that go on from the screen before, from an intro, or from a burst under
+// which a popup came up (Input::IsStrayRun).
 class Button : public SceneObject {
   Q_OBJECT
   Q_PROPERTY(bool interactable READ interactable WRITE SetInteractable NOTIFY interactableChanged)

@@ -53,9 +53,9 @@ void Input::NoteOpenedPopup() {
   if (IsRunGoingOn() && runLength_ > 1) strayRun_ = true;
 }
 
-bool Input::IsRunGoingOn() const {
-  return pointsDown_ > 0 || Time::RealNow() - lastLiftTime_ < kRunPauseSeconds;
-}
+bool Input::IsRunGoingOn() const { return pointsDown_ > 0 || WasLiftedLately(); }
+
+bool Input::WasLiftedLately() const { return Time::RealNow() - lastLiftTime_ < kRunPauseSeconds; }
 
 bool Input::eventFilter(QObject*, QEvent* event) {
   switch (event->type()) {
@@ -87,8 +87,7 @@ bool Input::eventFilter(QObject*, QEvent* event) {
 void Input::NotePress(QPointF windowPosition) {
   const QPointF position = mapFromScene(windowPosition);
   const QPointF step = position - std::exchange(lastPressPosition_, position);
-  const bool isQuick = Time::RealNow() - lastLiftTime_ < kRunPauseSeconds;
-  if (isQuick && std::hypot(step.x(), step.y()) < kRunReach) {
+  if (WasLiftedLately() && std::hypot(step.x(), step.y()) < kRunReach) {
     // One tap before the screen and one on it may be meant for each; a third is not.
     if (++runLength_ > 2 && runCrossesScreens_) strayRun_ = true;
   } else {

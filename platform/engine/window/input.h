@@ -88,6 +88,8 @@ class Input : public QQuickItem {
  private:
   // Whether a press is down, or the last one lifted too lately for a new one to begin another run.
   bool IsRunGoingOn() const;
+  // Whether the last press lifted less than kRunPauseSeconds ago.
+  bool WasLiftedLately() const;
 
   struct ButtonChange {
     bool down;

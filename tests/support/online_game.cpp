@@ -1,11 +1,10 @@
 #include "tests/support/online_game.h"
 
-#include <QSaveFile>
-
 #include <SQLiteCpp/Database.h>
 
 #include "app/core/manager.h"
 #include "app/online/network_control.h"
+#include "base/private_files.h"
 #include "play/ui/popups/terms_agreement_popup.h"
 
 namespace PZ {
@@ -76,11 +75,7 @@ int OnlineGame::RequestCount(const std::string& request) const {
 }
 
 void OnlineGame::OverrideCdnFile(std::string_view name, std::string_view json) {
-  QSaveFile file(QString::fromStdString(backendDir() / "cdn" / name));
-  if (!file.open(QIODevice::WriteOnly) || file.write(json.data(), std::ssize(json)) < 0 ||
-      !file.commit()) {
-    throw std::runtime_error(fmt::format("Cannot override {}.", name));
-  }
+  WriteWholeFile(backendDir() / "cdn" / name, json);
 }
 
 void OnlineGame::EditDatabase(const std::string& sql) const {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/engine/objects/scene_object.h"
+#include "platform/engine/widgets/label.h"
 
 // Widgets that only hold a value between code and a template, which draws it.
 namespace PZ {
@@ -80,7 +81,7 @@ class InputField : public SceneObject {
 
  public:
   // As many as a label shows; no name that the game takes is near as long.
-  static constexpr int kMostLetters = 2000;
+  static constexpr int kMostLetters = static_cast<int>(Label::kMostLetters);
 
   using SceneObject::SceneObject;
 

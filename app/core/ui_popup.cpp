@@ -31,7 +31,14 @@ void PZUIPopup::Close() {
 void PZUIPopup::OnCreate() {
   createdTime = std::chrono::steady_clock::now();
   Input::Get().NoteOpenedPopup();
-  PZManager::sound().PlayEffect(EPZEffectSound::PopupOpen);
+  curtain_ = GetComponentInChildren<Curtain>(this);
+  PlayAsShown(EPZEffectSound::PopupOpen);
+}
+
+void PZUIPopup::PlayAsShown(EPZEffectSound effect) {
+  if (!curtain_ || curtain_->up()) return PZManager::sound().PlayEffect(effect);
+  curtain_->DoAhead([effect] { PZManager::sound().PrepareEffect(effect); });
+  connect(curtain_, &Curtain::upChanged, this, [effect] { PZManager::sound().PlayEffect(effect); });
 }
 
 void PZUIPopup::OnActivate() {

@@ -4,9 +4,11 @@
 #include <functional>
 #include <string_view>
 
+#include "app/core/content/sounds.h"
 #include "app/core/ui_component.h"
 #include "platform/engine/widgets/button.h"
 #include "platform/engine/widgets/label.h"
+#include "platform/engine/widgets/raster_item.h"
 
 namespace PZ {
 
@@ -43,7 +45,11 @@ class PZUIPopup : public PZUIComponent {
   void OnCreate() override;
   void OnActivate() override;
 
+  // Plays the effect as the card shows, decoded while the card is drawn.
+  void PlayAsShown(EPZEffectSound effect);
+
  private:
+  QPointer<Curtain> curtain_;  // What keeps the card from view until it is drawn.
   bool isClosed_ = false;
 };
 

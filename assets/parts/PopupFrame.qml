@@ -1,8 +1,9 @@
 import QtQuick
 import Plovik
 
-// What a popup stands in: a veil that keeps presses from the scene, and a card that springs in.
-// Children stack from top to bottom below the header; give each `width: parent.width`.
+// What a popup stands in: a veil that keeps presses from the scene, and a card that springs in
+// once its pictures are drawn, a few frames later. Children stack from top to bottom below the
+// header; give each `width: parent.width`. What else moves as the popup opens starts on `shown`.
 InputBlocker {
     id: frame
 
@@ -14,6 +15,15 @@ InputBlocker {
     readonly property alias card: card
     readonly property alias header: header
     readonly property alias closeButton: cross
+    readonly property alias shown: curtain.up
+
+    // Runs the action as the card shows: at once when it already does.
+    function whenShown(action) {
+        if (shown)
+            action()
+        else
+            curtain.upChanged.connect(action)
+    }
 
     width: Theme.canvasWidth
     height: Theme.canvasHeight
@@ -23,52 +33,57 @@ InputBlocker {
             anchors.fill: parent
             color: "#B8141938"
         },
-        // The card's face without its rounded corners, just under it, where not one pixel of it
-        // shows. The software renderer draws nothing behind an opaque rectangle, so the veil and
-        // the scene under the card are left alone while the card springs in or its parts move.
-        Rectangle {
-            anchors.centerIn: card
-            width: card.width - card.radius
-            height: card.height - card.radius
-            scale: card.scale
-            visible: card.visible && card.color.a === 1
-            color: card.color
-        },
-        Slab {
-            id: card
-            anchors.centerIn: parent
-            width: frame.cardWidth
-            height: stack.height + 128
-            radius: 64
-            depth: 18
+        Curtain {
+            id: curtain
+            anchors.fill: parent
 
-            NumberAnimation on scale { from: 0.82; to: 1; duration: 220; easing.type: Easing.OutBack }
-
-            Column {
-                id: stack
-                x: 56
-                y: 60
-                width: parent.width - 112
-                spacing: 44
-
-                Caption {
-                    id: header
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    width: parent.width - (frame.hasCloseButton ? 140 : 0)
-                    visible: key !== ""
-                    size: Theme.headerText
-                    color: Theme.ink
-                }
+            // The card's face without its rounded corners, just under it, where not one pixel of it
+            // shows. The software renderer draws nothing behind an opaque rectangle, so the veil and
+            // the scene under the card are left alone while the card springs in or its parts move.
+            Rectangle {
+                anchors.centerIn: card
+                width: card.width - card.radius
+                height: card.height - card.radius
+                scale: card.scale
+                visible: card.visible && card.color.a === 1
+                color: card.color
             }
-            IconButton {
-                id: cross
-                x: parent.width - width + 20
-                y: -32
-                width: Theme.touchTarget
-                visible: frame.hasCloseButton
-                color: Theme.slate
-                icon: "close"
-                sound: "PopupClose"
+            Slab {
+                id: card
+                anchors.centerIn: parent
+                width: frame.cardWidth
+                height: stack.height + 128
+                radius: 64
+                depth: 18
+
+                NumberAnimation on scale { running: frame.shown; from: 0.82; to: 1; duration: 220; easing.type: Easing.OutBack }
+
+                Column {
+                    id: stack
+                    x: 56
+                    y: 60
+                    width: parent.width - 112
+                    spacing: 44
+
+                    Caption {
+                        id: header
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: parent.width - (frame.hasCloseButton ? 140 : 0)
+                        visible: key !== ""
+                        size: Theme.headerText
+                        color: Theme.ink
+                    }
+                }
+                IconButton {
+                    id: cross
+                    x: parent.width - width + 20
+                    y: -32
+                    width: Theme.touchTarget
+                    visible: frame.hasCloseButton
+                    color: Theme.slate
+                    icon: "close"
+                    sound: "PopupClose"
+                }
             }
         }
     ]

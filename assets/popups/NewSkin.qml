@@ -21,7 +21,7 @@ PZUINewSkinPopup {
                 width: 400
                 isExhibit: true
 
-                NumberAnimation on scale { from: 0; to: 1; duration: 450; easing.type: Easing.OutBack }
+                NumberAnimation on scale { running: frame.shown; from: 0; to: 1; duration: 450; easing.type: Easing.OutBack }
             }
         }
         Row {

@@ -12,12 +12,12 @@ PZUITikloLevelUpPopup {
     currentLevelUpItem: current
     nextLevelUpItem: next
     animator: Animator {
-        Trigger { name: "LevelUp"; onFired: arrival.start() }
+        Trigger { name: "LevelUp"; onFired: frame.whenShown(() => arrival.start()) }
         Trigger {
             name: "MaxLevelUp"
             onFired: {
                 complete.visible = true
-                arrival.start()
+                frame.whenShown(() => arrival.start())
             }
         }
     }
@@ -62,5 +62,5 @@ PZUITikloLevelUpPopup {
             sound: "PopupClose"
         }
     }
-    Confetti { x: Theme.canvasWidth / 2; y: 520 }
+    Confetti { x: Theme.canvasWidth / 2; y: 520; visible: frame.shown }
 }

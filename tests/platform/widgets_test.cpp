@@ -3,6 +3,7 @@
 #include "platform/engine/objects/camera.h"
 #include "platform/engine/widgets/button.h"
 #include "platform/engine/widgets/label.h"
+#include "platform/engine/widgets/raster_item.h"
 #include "platform/engine/widgets/values.h"
 #include "platform/engine/window/game_window.h"
 #include "platform/engine/window/input.h"
@@ -247,6 +248,37 @@ TEST_F(Widgets, ALineToTypeTakesNoMoreThanALabelShows) {
   box->SetLetters(QString::fromUtf8("a" + Repeated("\U0001F600", kMost)));
   EXPECT_EQ(box->letters(), QString::fromUtf8("a" + Repeated("\U0001F600", kMost / 2 - 1)))
       << "no half of a letter";
+}
+
+TEST_F(Widgets, ACurtainKeepsWhatItHoldsUnseenAndUntouchedUntilAllOfItIsDrawn) {
+  auto* const curtain = game.Load<Curtain>(R"(Curtain {
+    anchors.fill: parent
+    // More than a frame's share to draw on any machine.
+    Repeater { model: 40; Plate { width: 600; height: 600; color: "red" } }
+    Button { width: 200; height: 200 }
+  })");
+  auto* const button = GetComponentInChildren<Button>(curtain);
+  int clicks = 0;
+  AddClick(button, button, [&] { ++clicks; });
+  int worked = 0;
+  curtain->DoAhead([&] { ++worked; });
+
+  game.Click(kOnButton);
+  int frames = 2;
+  while (!curtain->up()) {
+    ASSERT_LT(++frames, 200);
+    EXPECT_NE(game.Grab().pixelColor(250, 250), Qt::red) << "in frame " << frames;
+    game.Step();
+  }
+  EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(worked, 1);
+  EXPECT_GT(frames, 4) << "Drawn over several frames, and up in one of its own.";
+
+  EXPECT_EQ(game.Grab().pixelColor(250, 250), Qt::red);
+  game.Click(kOnButton);
+  EXPECT_EQ(clicks, 1);
+  curtain->DoAhead([&] { ++worked; });
+  EXPECT_EQ(worked, 2) << "Once up, at once.";
 }
 
 TEST_F(Widgets, TheCanvasIsLetterboxedAndStaysSharp) {

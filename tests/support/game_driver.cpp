@@ -13,6 +13,7 @@
 #include "app/core/scene_control.h"
 #include "app/core/ui_popup.h"
 #include "app/online/network_control.h"
+#include "platform/engine/widgets/raster_item.h"
 #include "platform/engine/window/game_window.h"
 
 // The font library keeps a few things until the process ends.
@@ -190,8 +191,15 @@ void GameDriver::Click(QPointF point) {
 void GameDriver::Click(const QQuickItem* item) {
   if (!item || !item->isVisible()) throw std::runtime_error("There is nothing to click.");
   const QPointer<const QQuickItem> target(item);
+  StepUntilDrawn(target);
+  if (!target) throw std::runtime_error("What was to be clicked is gone.");
   Grab();  // A player clicks what has been laid out and drawn.
   Click(CenterOf(target));
+}
+
+void GameDriver::StepUntilDrawn(const QQuickItem* item) {
+  const QPointer<const QQuickItem> target(item);
+  StepUntil([&] { return !target || !Curtain::Over(target); }, "a popup's card");
 }
 
 QPointF GameDriver::CenterOf(const QQuickItem* item) {

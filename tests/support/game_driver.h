@@ -64,8 +64,11 @@ class GameDriver {
   void TouchDown(QPointF point, int finger = 0);
   void TouchUp(QPointF point, int finger = 0);
   void Click(QPointF point);
-  // In the item's middle, whatever lies there; throws for an item that is absent or hidden.
+  // In the item's middle, whatever lies there, once the item is drawn (a popup's card shows a
+  // few frames after the popup comes); throws for an item that is absent or hidden.
   void Click(const QQuickItem* item);
+  // Steps until the item, if it is there, stands under no curtain that is still down.
+  void StepUntilDrawn(const QQuickItem* item);
   QPointF CenterOf(const QQuickItem* item);
 
   // Creates an object in the scene from a template's text, with QtQuick and Plovik imported.

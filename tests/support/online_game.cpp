@@ -35,6 +35,7 @@ void OnlineGame::AgreeToTerms() {
   auto& popup =
       dynamic_cast<PZUITermsAgreementPopup&>(*StepUntilPopup(EPZPopupType::TermsAgreement));
   // One picture lays the popup out for all three clicks.
+  StepUntilDrawn(popup.agreeButton);
   Grab();
   for (const Toggle* toggle : popup.checkToggles) Click(CenterOf(toggle));
   Click(CenterOf(popup.agreeButton));

@@ -52,6 +52,11 @@ void PZSoundControl::PlayEffect(EPZEffectSound type) {
   }
 }
 
+void PZSoundControl::PrepareEffect(EPZEffectSound type) {
+  const auto* const set = clips_ ? FindClip(clips_->EffectClips, type) : nullptr;
+  if (set && !set->Clip.empty()) effects_.Prepare(set->Clip);
+}
+
 void PZSoundControl::Play(EPZSound soundType, const AudioClip& clip, float volumeScale) {
   if (soundType == EPZSound::Effect) {
     if (!clip.empty()) effects_.PlayOneShot(clip, volumeScale);

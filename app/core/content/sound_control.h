@@ -15,6 +15,8 @@ class PZSoundControl : public PZControl {
   // The track that is playing already goes on; one without a clip stops the music.
   void PlayBgm(EPZBGMSound type);
   void PlayEffect(EPZEffectSound type);
+  // Decodes the effect ahead of its first play.
+  void PrepareEffect(EPZEffectSound type);
   // The scale counts only for effects.
   void Play(EPZSound soundType, const AudioClip& clip, float volumeScale);
 

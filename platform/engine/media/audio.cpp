@@ -214,6 +214,10 @@ void EffectSource::PlayOneShot(const AudioClip& clip, float volumeScale) {
   mixer->PlayChannel(voice, chunk, 0);
 }
 
+void EffectSource::Prepare(const AudioClip& clip) {
+  if (const Mixer* const mixer = Device()) Decoded(*mixer, clip);
+}
+
 bool EffectSource::IsPlaying() const {
   const Mixer* const mixer = OpenedDevice();
   return mixer && mixer->Playing(kEveryVoice) > mixer->Paused(kEveryVoice);

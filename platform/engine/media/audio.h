@@ -103,6 +103,8 @@ class EffectSource : public AudioSource {
   ~EffectSource() override;
 
   void PlayOneShot(const AudioClip& clip, float volumeScale);
+  // Decodes the clip now, so that it plays later at no further cost.
+  void Prepare(const AudioClip& clip);
   bool IsPlaying() const override;
   void Stop() override;
   void SetPaused(bool paused) override;

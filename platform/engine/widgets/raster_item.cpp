@@ -1,9 +1,18 @@
 #include "platform/engine/widgets/raster_item.h"
 
+#include <QPointer>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <chrono>
 
 namespace PZ {
+namespace {
+
+// Of each frame, what a curtain may spend on drawing ahead: with the rest of a frame under a
+// popup, still less than the board's frames in a move.
+constexpr std::chrono::microseconds kDrawingShare{2000};
+
+}  // namespace
 
 Zoom::Zoom(QQuickItem* parent) : QQuickItem(parent) {
   const auto recheck = [this] { RasterItem::RecheckSizesBelow(this); };
@@ -22,11 +31,26 @@ void RasterItem::Invalidate() {
   polish();
 }
 
+void RasterItem::DrawAhead() {
+  if (!isVisible()) return;
+  const QSize pixels = Pixels();
+  if (IsDue(pixels)) Draw(pixels);
+}
+
 void RasterItem::updatePolish() {
   if (!isVisible()) return;
-  const QSize pixels = (size() * PixelsPerUnit()).toSize();
-  if (!stale_ && pixels == pixels_) return;
+  const QSize pixels = Pixels();
+  if (!IsDue(pixels)) return;
+  if (Curtain* const curtain = Curtain::Over(this)) {
+    curtain->DoAhead([item = QPointer(this)] {
+      if (item) item->DrawAhead();
+    });
+  } else {
+    Draw(pixels);
+  }
+}
 
+void RasterItem::Draw(QSize pixels) {
   stale_ = false;
   pixels_ = pixels;
   image_ = pixels.isEmpty() ? QImage() : Render(pixels);
@@ -70,6 +94,54 @@ qreal RasterItem::PixelsPerUnit() const {
     if (qobject_cast<const Zoom*>(item)) scale *= std::abs(item->scale());
   }
   return scale;
+}
+
+Curtain::Curtain(QQuickItem* parent) : SceneObject(parent) {
+  setOpacity(0);
+  setEnabled(false);
+}
+
+Curtain* Curtain::Over(const QQuickItem* item) {
+  for (QQuickItem* above = item->parentItem(); above; above = above->parentItem()) {
+    auto* const curtain = qobject_cast<Curtain*>(above);
+    if (curtain && !curtain->up_) return curtain;
+  }
+  return nullptr;
+}
+
+void Curtain::OnCreate() {
+  // Polished in the same pass as the items below it, which wait here from then on.
+  polish();
+}
+
+void Curtain::updatePolish() {
+  QQuickItem::updatePolish();
+  laidOut_ = true;
+}
+
+void Curtain::DoAhead(std::function<void()> work) {
+  if (up_) return work();
+  ahead_.push_back(std::move(work));
+}
+
+void Curtain::OnUpdate() {
+  if (up_ || !laidOut_) return;
+  // In a frame of its own, since the first picture of all that was drawn costs one too.
+  if (ahead_.empty()) return Lift();
+
+  const auto start = std::chrono::steady_clock::now();
+  do {
+    const std::function<void()> work = std::move(ahead_.front());
+    ahead_.pop_front();
+    work();
+  } while (!ahead_.empty() && std::chrono::steady_clock::now() - start < kDrawingShare);
+}
+
+void Curtain::Lift() {
+  up_ = true;
+  setOpacity(1);
+  setEnabled(true);
+  Q_EMIT upChanged();
 }
 
 }  // namespace PZ

@@ -2,6 +2,10 @@
 
 #include <QImage>
 #include <QQuickItem>
+#include <deque>
+#include <functional>
+
+#include "platform/engine/objects/scene_object.h"
 
 namespace PZ {
 
@@ -37,11 +41,51 @@ class RasterItem : public QQuickItem {
 
  private:
   qreal PixelsPerUnit() const;
+  // Renders the image now if it is still due, whether or not it is seen.
+  void DrawAhead();
+  QSize Pixels() const { return (size() * PixelsPerUnit()).toSize(); }
+  bool IsDue(QSize pixels) const { return stale_ || pixels != pixels_; }
+  void Draw(QSize pixels);
 
   QImage image_;
   QSize pixels_;
   bool stale_ = true;
   bool imageIsNew_ = false;
+};
+
+// An item that stays unseen and untouchable until the images below it have been drawn. They are
+// drawn a few a frame, within a share of it, so that the many that come at once with a popup do
+// not stall one frame: the popup's veil shows at once, and its card when it is whole. Once up, it
+// stays up, and what is drawn anew below it is drawn as anywhere else.
+class Curtain : public SceneObject {
+  Q_OBJECT
+  Q_PROPERTY(bool up READ up NOTIFY upChanged)
+
+ public:
+  explicit Curtain(QQuickItem* parent = nullptr);
+
+  bool up() const { return up_; }
+  // Does the work in the frames in which the images are drawn, before it lifts; at once when it
+  // is up.
+  void DoAhead(std::function<void()> work);
+
+  // The nearest curtain above the item that is still down.
+  static Curtain* Over(const QQuickItem* item);
+
+ Q_SIGNALS:
+  void upChanged();
+
+ protected:
+  void OnCreate() override;
+  void OnUpdate() override;
+  void updatePolish() override;
+
+ private:
+  void Lift();
+
+  std::deque<std::function<void()>> ahead_;
+  bool laidOut_ = false;  // The items below it have been polished once, and wait here.
+  bool up_ = false;
 };
 
 }  // namespace PZ

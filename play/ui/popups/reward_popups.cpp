@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/core/content/sound_control.h"
 #include "app/core/manager.h"
 #include "app/game/skin_control.h"
 #include "app/online/network_control.h"
@@ -23,7 +22,7 @@ void PZUINewSkinPopup::SetNewSkin(const std::optional<PZSkin>& newSkin) {
 
 void PZUINewSkinPopup::OnCreate() {
   PZUIConfirmPopup::OnCreate();
-  PZManager::sound().PlayEffect(EPZEffectSound::NewSkinPopupOpen);
+  PlayAsShown(EPZEffectSound::NewSkinPopupOpen);
 }
 
 void PZUIDailyPlayRewardPopup::SetReward(std::span<const PZCurrency> currencies,

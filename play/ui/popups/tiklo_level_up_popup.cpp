@@ -1,6 +1,5 @@
 #include "play/ui/popups/tiklo_level_up_popup.h"
 
-#include "app/core/content/sound_control.h"
 #include "app/core/manager.h"
 #include "app/game/skin_control.h"
 
@@ -26,7 +25,7 @@ void PZUITikloLevelUpPopup::SetTikloLevelUp(int newLevel) {
 
 void PZUITikloLevelUpPopup::OnCreate() {
   PZUIPopup::OnCreate();
-  PZManager::sound().PlayEffect(EPZEffectSound::LevelUpPopupOpen);
+  PlayAsShown(EPZEffectSound::LevelUpPopupOpen);
 }
 
 }  // namespace PZ

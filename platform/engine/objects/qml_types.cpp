@@ -9,6 +9,7 @@
 #include "platform/engine/widgets/picture.h"
 #include "platform/engine/widgets/plate.h"
 #include "platform/engine/widgets/raster_item.h"
+#include "platform/engine/widgets/scatter.h"
 #include "platform/engine/widgets/scroll_view.h"
 #include "platform/engine/widgets/values.h"
 #include "platform/engine/window/input.h"
@@ -19,8 +20,8 @@ void RegisterEngineTypes() {
   static std::once_flag once;
   std::call_once(once, [] {
     RegisterQmlTypes<SceneObject, Animator, Trigger, Camera, RenderTexture, RawImage, InputBlocker,
-                     Zoom, Curtain, Picture, Plate, Label, Button, Toggle, ToggleGroup, Graphic,
-                     Slider, LayoutElement, InputField, ScrollView>();
+                     Zoom, Curtain, Picture, Plate, Scatter, Label, Button, Toggle, ToggleGroup,
+                     Graphic, Slider, LayoutElement, InputField, ScrollView>();
   });
 }
 

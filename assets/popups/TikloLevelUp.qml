@@ -2,6 +2,8 @@ import QtQuick
 import Plovik
 
 PZUITikloLevelUpPopup {
+    readonly property QtObject preset: Tables.get("parts/progress/LevelPreset.qml")
+
     headerRect: frame.header
     headerTmpText: frame.header
     closeButtonTmpText: button.label
@@ -29,7 +31,6 @@ PZUITikloLevelUpPopup {
         NumberAnimation { target: current; property: "scale"; from: 0.7; to: 1; duration: 450; easing.type: Easing.OutBack }
     }
 
-    LevelPreset { id: preset }
     PopupFrame {
         id: frame
         cardWidth: 980

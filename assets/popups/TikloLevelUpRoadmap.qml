@@ -4,10 +4,11 @@ import Plovik
 PZUITikloLevelUpRoadmapPopup {
     id: popup
 
+    readonly property QtObject preset: Tables.get("parts/progress/LevelPreset.qml")
     readonly property Item current: Array.from(list.children).find(entry => entry.isHighlight) ?? null
 
     component Entry: LevelEntry {
-        itemPreset: preset
+        itemPreset: popup.preset
         isReached: !!popup.current && y <= popup.current.y
         tagKey: "RoadmapNow"
         showsTag: isHighlight
@@ -19,7 +20,6 @@ PZUITikloLevelUpRoadmapPopup {
     scrollRect: ScrollView { viewport: view; content: list }
     levelUpItems: list.children
 
-    LevelPreset { id: preset }
     PopupFrame {
         id: frame
         cardWidth: 1000

@@ -13,8 +13,8 @@ PZPlovikSkinController {
     height: width
     transformOrigin: Item.Bottom
     skinParts: [
-        SkinPartRow { name: "PLOVIK_HEAD"; placeholder: head.placeholder; skinTemplatePreset: HeadPreset {} },
-        SkinPartRow { name: "PLOVIK_BODY"; placeholder: body.placeholder; skinTemplatePreset: BodyPreset {} }
+        SkinPartRow { name: "PLOVIK_HEAD"; placeholder: head.placeholder; skinTemplatePreset: Tables.get("skins/HeadPreset.qml") },
+        SkinPartRow { name: "PLOVIK_BODY"; placeholder: body.placeholder; skinTemplatePreset: Tables.get("skins/BodyPreset.qml") }
     ]
 
     SkinLayer { id: body; fallback: "bodies/coral" }

@@ -5,7 +5,7 @@ import Plovik
 PZIngameBackgroundSkinController {
     width: Theme.canvasWidth
     height: Theme.canvasHeight
-    skinTemplatePreset: BackgroundPreset {}
+    skinTemplatePreset: Tables.get("skins/BackgroundPreset.qml")
     skinParts: SkinPartRow { name: "INGAME_BACKGROUND"; placeholder: scenery.placeholder }
 
     SkinLayer { id: scenery; fallback: "backgrounds/frozen_lake" }

@@ -5,6 +5,8 @@ import Plovik
 PZUITikloLevelCollection {
     id: collection
 
+    readonly property QtObject preset: Tables.get("parts/progress/LevelPreset.qml")
+
     component Slot: Item {
         id: slot
 
@@ -22,7 +24,7 @@ PZUITikloLevelCollection {
             color: Theme.frost
             visible: false
 
-            LevelPicture { anchors.margins: 4; layers: preset.levels[slot.level - 1].layers }
+            LevelPicture { anchors.margins: 4; layers: collection.preset.levels[slot.level - 1].layers }
         }
     }
 
@@ -30,7 +32,6 @@ PZUITikloLevelCollection {
     height: 92
     levelItems: Array.from(slots.children, slot => slot.mark)
 
-    LevelPreset { id: preset }
     Plate { anchors.fill: parent; radius: 30; color: Theme.shade }
     Row {
         id: slots

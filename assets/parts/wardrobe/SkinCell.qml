@@ -12,7 +12,8 @@ PZUISkinInventoryItem {
 
     width: 200
     height: width
-    skinTemplatePresets: [HeadPreset {}, BodyPreset {}, BackgroundPreset {}]
+    skinTemplatePresets: [Tables.get("skins/HeadPreset.qml"), Tables.get("skins/BodyPreset.qml"),
+        Tables.get("skins/BackgroundPreset.qml")]
     thumbnailImage: thumbnail
     dimRect: isExhibit ? null : lock
     equipMarkRect: isExhibit ? null : mark

@@ -4,6 +4,7 @@
 
 #include "platform/engine/motion/animator.h"
 #include "platform/engine/objects/camera.h"
+#include "platform/engine/objects/tables.h"
 #include "platform/engine/widgets/button.h"
 #include "platform/engine/widgets/label.h"
 #include "platform/engine/widgets/picture.h"
@@ -22,6 +23,8 @@ void RegisterEngineTypes() {
     RegisterQmlTypes<SceneObject, Animator, Trigger, Camera, RenderTexture, RawImage, InputBlocker,
                      Zoom, Curtain, Picture, Plate, Scatter, Label, Button, Toggle, ToggleGroup,
                      Graphic, Slider, LayoutElement, InputField, ScrollView>();
+    qmlRegisterSingletonType<Tables>("Plovik", 1, 0, "Tables",
+                                     [](QQmlEngine*, QJSEngine*) { return new Tables; });
   });
 }
 

@@ -1,3 +1,5 @@
+#include <QQmlListReference>
+
 #include "platform/engine/widgets/picture.h"
 #include "play/board/global_transform.h"
 #include "play/board/skins/plovik_skin_camera_director.h"
@@ -54,10 +56,15 @@ TEST_F(Skins, ThePlayerPieceKeepsThemThroughEveryBuild) {
 TEST_F(Skins, EveryRowOfThePresetsHasItsArt) {
   auto* const shelf = game.Load(R"(Item {
       width: 100; height: 100
-      property list<QtObject> presets: [HeadPreset {}, BodyPreset {}, BackgroundPreset {}]
+      property list<QtObject> presets: [Tables.get("skins/HeadPreset.qml"),
+          Tables.get("skins/BodyPreset.qml"), Tables.get("skins/BackgroundPreset.qml")]
   })");
+  const QQmlListReference presets(shelf, "presets");
+  ASSERT_EQ(presets.count(), 3);
   int rows = 0;
-  for (const auto* preset : shelf->findChildren<PZSkinTemplatePreset*>()) {
+  for (qsizetype index = 0; index < presets.count(); ++index) {
+    const auto* const preset = qobject_cast<PZSkinTemplatePreset*>(presets.at(index));
+    ASSERT_TRUE(preset);
     for (const SkinTemplateRow* row : Present(preset->skinTemplates)) {
       ++rows;
       EXPECT_EQ(preset->FindSkinTemplate(row->id), row);

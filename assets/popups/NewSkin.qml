@@ -15,6 +15,8 @@ PZUINewSkinPopup {
         headerKey: "NewSkinPopupTitle"
 
         PrizeStage {
+            isShown: frame.shown
+
             SkinCell {
                 id: skin
                 anchors.centerIn: parent

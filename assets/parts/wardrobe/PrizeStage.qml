@@ -7,6 +7,8 @@ Plate {
 
     // Turns the rays up, and throws confetti.
     property bool isLit: true
+    // Until then the rays and the confetti wait, as they do behind a popup's curtain.
+    property bool isShown: true
 
     width: parent.width
     height: 640
@@ -19,7 +21,7 @@ Plate {
         height: width
         source: "scenery/burst"
 
-        NumberAnimation on rotation { running: stage.isLit; from: -90; to: 0; duration: 1200; easing.type: Easing.OutCubic }
+        NumberAnimation on rotation { running: stage.isLit && stage.isShown; from: -90; to: 0; duration: 1200; easing.type: Easing.OutCubic }
     }
     Picture {
         anchors.centerIn: parent
@@ -28,5 +30,5 @@ Plate {
         visible: stage.isLit
         source: "scenery/glow"
     }
-    Confetti { anchors.centerIn: parent; z: 1; visible: stage.isLit }
+    Confetti { anchors.centerIn: parent; z: 1; visible: stage.isLit && stage.isShown }
 }

@@ -1,9 +1,10 @@
 import QtQuick
 import Plovik
 
-// What a popup stands in: a veil that keeps presses from the scene, and a card that springs in
-// once its pictures are drawn, a few frames later. Children stack from top to bottom below the
-// header; give each `width: parent.width`. What else moves as the popup opens starts on `shown`.
+// What a popup stands in: it keeps presses from the scene at once, and shows its veil and its card,
+// which springs in, once the card's pictures are drawn, a few frames later. Children stack from top
+// to bottom below the header; give each `width: parent.width`. What else moves as the popup opens
+// starts on `shown`.
 InputBlocker {
     id: frame
 
@@ -29,14 +30,14 @@ InputBlocker {
     height: Theme.canvasHeight
 
     data: [
-        Rectangle {
-            anchors.fill: parent
-            color: "#B8141938"
-        },
         Curtain {
             id: curtain
             anchors.fill: parent
 
+            Rectangle {
+                anchors.fill: parent
+                color: "#B8141938"
+            }
             // The card's face without its rounded corners, just under it, where not one pixel of it
             // shows. The software renderer draws nothing behind an opaque rectangle, so the veil and
             // the scene under the card are left alone while the card springs in or its parts move.

@@ -57,23 +57,35 @@ void Picture::SetSource(const QString& source) {
   Q_EMIT sourceChanged();
 }
 
+bool Picture::HasImageFor(QSize pixels) const {
+  return source_.isEmpty() || Cache().contains(CacheKey(pixels));
+}
+
 QImage Picture::Render(QSize pixels) {
   if (source_.isEmpty()) return {};
 
-  static QCache<QString, QImage> cache(kCacheBytes);
-  const QString key = QStringLiteral("%1 %2x%3 %4")
-                          .arg(source_)
-                          .arg(pixels.width())
-                          .arg(pixels.height())
-                          .arg(tint_.isValid() ? tint_.name(QColor::HexArgb) : QString());
-  if (const QImage* const cached = cache.object(key)) return *cached;
+  const QString key = CacheKey(pixels);
+  if (const QImage* const cached = Cache().object(key)) return *cached;
 
   QImage image;
   Log::Guard("a picture", [&] {
     image = RenderSvg(ReadAsset("art/" + source_.toStdString() + ".svg"), pixels, tint_);
-    cache.insert(key, new QImage(image), image.sizeInBytes());
+    Cache().insert(key, new QImage(image), image.sizeInBytes());
   });
   return image;
+}
+
+QCache<QString, QImage>& Picture::Cache() {
+  static QCache<QString, QImage> cache(kCacheBytes);
+  return cache;
+}
+
+QString Picture::CacheKey(QSize pixels) const {
+  return QStringLiteral("%1 %2x%3 %4")
+      .arg(source_)
+      .arg(pixels.width())
+      .arg(pixels.height())
+      .arg(tint_.isValid() ? tint_.name(QColor::HexArgb) : QString());
 }
 
 }  // namespace PZ

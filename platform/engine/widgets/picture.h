@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCache>
+
 #include "platform/engine/widgets/raster_item.h"
 
 namespace PZ {
@@ -24,8 +26,13 @@ class Picture : public RasterItem {
 
  protected:
   QImage Render(QSize pixels) override;
+  bool HasImageFor(QSize pixels) const override;
 
  private:
+  // The images drawn lately, by file, size and tint, shared by every picture.
+  static QCache<QString, QImage>& Cache();
+  QString CacheKey(QSize pixels) const;
+
   QString source_;
   QColor tint_;
 };

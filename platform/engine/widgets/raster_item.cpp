@@ -3,7 +3,12 @@
 #include <QPointer>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <typeindex>
+#include <unordered_map>
+#include <utility>
 
 namespace PZ {
 namespace {
@@ -11,6 +16,24 @@ namespace {
 // Of each frame, what a curtain may spend on drawing ahead: with the rest of a frame under a
 // popup, still less than the board's frames in a move.
 constexpr std::chrono::microseconds kDrawingShare{2000};
+// The frames that a curtain stays down at most: then it draws what is left at once.
+constexpr int kMostFramesDown = 6;
+// How much of what the images of a class took is still counted at the next one.
+constexpr double kRemembered = 0.9;
+// The images from which a class's rate is learnt: in smaller ones what every image costs, whatever
+// its size, outweighs what its pixels do.
+constexpr int kLearntFromPixels = 128 * 128;
+
+// Of each class of raster item, what its images took lately and how many pixels they had.
+struct DrawingCost {
+  double nanoseconds = 0;
+  double pixels = 0;
+};
+
+std::unordered_map<std::type_index, DrawingCost>& DrawingCosts() {
+  static std::unordered_map<std::type_index, DrawingCost> costs;  // The main thread's alone.
+  return costs;
+}
 
 }  // namespace
 
@@ -42,20 +65,36 @@ void RasterItem::updatePolish() {
   const QSize pixels = Pixels();
   if (!IsDue(pixels)) return;
   if (Curtain* const curtain = Curtain::Over(this)) {
-    curtain->DoAhead([item = QPointer(this)] {
+    const auto draw = [item = QPointer(this)] {
       if (item) item->DrawAhead();
-    });
+    };
+    curtain->DoAhead(draw, ExpectedDrawing(pixels));
   } else {
     Draw(pixels);
   }
 }
 
+std::chrono::nanoseconds RasterItem::ExpectedDrawing(QSize pixels) const {
+  const auto cost = DrawingCosts().find(typeid(*this));
+  if (cost == DrawingCosts().end() || HasImageFor(pixels)) return {};
+  const double rate = cost->second.nanoseconds / cost->second.pixels;
+  return std::chrono::nanoseconds(std::llround(rate * pixels.width() * pixels.height()));
+}
+
 void RasterItem::Draw(QSize pixels) {
+  const auto start = std::chrono::steady_clock::now();
+  const bool isLookedUp = HasImageFor(pixels);
   stale_ = false;
   pixels_ = pixels;
   image_ = pixels.isEmpty() ? QImage() : Render(pixels);
   imageIsNew_ = true;
   update();
+
+  if (isLookedUp || pixels.width() * pixels.height() < kLearntFromPixels) return;
+  const std::chrono::duration<double, std::nano> took = std::chrono::steady_clock::now() - start;
+  DrawingCost& cost = DrawingCosts()[typeid(*this)];
+  cost.nanoseconds = cost.nanoseconds * kRemembered + took.count();
+  cost.pixels = cost.pixels * kRemembered + pixels.width() * pixels.height();
 }
 
 QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
@@ -119,9 +158,10 @@ void Curtain::updatePolish() {
   laidOut_ = true;
 }
 
-void Curtain::DoAhead(std::function<void()> work) {
+void Curtain::DoAhead(std::function<void()> work,
+                      std::optional<std::chrono::nanoseconds> expected) {
   if (up_) return work();
-  ahead_.push_back(std::move(work));
+  ahead_.push_back({std::move(work), expected.value_or(kDrawingShare)});
 }
 
 void Curtain::OnUpdate() {
@@ -130,11 +170,19 @@ void Curtain::OnUpdate() {
   if (ahead_.empty()) return Lift();
 
   const auto start = std::chrono::steady_clock::now();
-  do {
-    const std::function<void()> work = std::move(ahead_.front());
-    ahead_.pop_front();
-    work();
-  } while (!ahead_.empty() && std::chrono::steady_clock::now() - start < kDrawingShare);
+  const bool isLast = ++framesDown_ >= kMostFramesDown;
+  // The dearest first, and then whatever still fits beside it.
+  std::vector<Work> waiting = std::exchange(ahead_, {});
+  std::ranges::stable_sort(waiting, std::ranges::greater(), &Work::expected);
+  bool isFirst = true;
+  for (Work& work : waiting) {
+    const auto spent = std::chrono::steady_clock::now() - start;
+    if (std::exchange(isFirst, false) || isLast || spent + work.expected < kDrawingShare) {
+      work.run();
+    } else {
+      ahead_.push_back(std::move(work));
+    }
+  }
 }
 
 void Curtain::Lift() {

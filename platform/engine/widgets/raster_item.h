@@ -2,8 +2,10 @@
 
 #include <QImage>
 #include <QQuickItem>
-#include <deque>
+#include <chrono>
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "platform/engine/objects/scene_object.h"
 
@@ -31,6 +33,8 @@ class RasterItem : public QQuickItem {
  protected:
   // The item's whole rectangle as an image of that size; a null image shows nothing.
   virtual QImage Render(QSize pixels) = 0;
+  // Whether Render would only look the image up, which costs next to nothing.
+  virtual bool HasImageFor(QSize /*pixels*/) const { return false; }
   // Asks for Render before the next picture.
   void Invalidate();
 
@@ -43,6 +47,8 @@ class RasterItem : public QQuickItem {
   qreal PixelsPerUnit() const;
   // Renders the image now if it is still due, whether or not it is seen.
   void DrawAhead();
+  // From how long the last images of this class took for their size.
+  std::chrono::nanoseconds ExpectedDrawing(QSize pixels) const;
   QSize Pixels() const { return (size() * PixelsPerUnit()).toSize(); }
   bool IsDue(QSize pixels) const { return stale_ || pixels != pixels_; }
   void Draw(QSize pixels);
@@ -55,8 +61,8 @@ class RasterItem : public QQuickItem {
 
 // An item that stays unseen and untouchable until the images below it have been drawn. They are
 // drawn a few a frame, within a share of it, so that the many that come at once with a popup do
-// not stall one frame: the popup's veil shows at once, and its card when it is whole. Once up, it
-// stays up, and what is drawn anew below it is drawn as anywhere else.
+// not stall one frame; after a tenth of a second what is left is drawn at once. It lifts in a frame
+// of its own. Once up, it stays up, and what is drawn anew below it is drawn as anywhere else.
 class Curtain : public SceneObject {
   Q_OBJECT
   Q_PROPERTY(bool up READ up NOTIFY upChanged)
@@ -66,8 +72,9 @@ class Curtain : public SceneObject {
 
   bool up() const { return up_; }
   // Does the work in the frames in which the images are drawn, before it lifts; at once when it
-  // is up.
-  void DoAhead(std::function<void()> work);
+  // is up. A frame that has done some work leaves to the next what is expected to take longer
+  // than the rest of its share; work of which nothing is expected is taken for a whole share.
+  void DoAhead(std::function<void()> work, std::optional<std::chrono::nanoseconds> expected = {});
 
   // The nearest curtain above the item that is still down.
   static Curtain* Over(const QQuickItem* item);
@@ -83,8 +90,14 @@ class Curtain : public SceneObject {
  private:
   void Lift();
 
-  std::deque<std::function<void()>> ahead_;
+  struct Work {
+    std::function<void()> run;
+    std::chrono::nanoseconds expected;
+  };
+
+  std::vector<Work> ahead_;
   bool laidOut_ = false;  // The items below it have been polished once, and wait here.
+  int framesDown_ = 0;    // Of drawing ahead.
   bool up_ = false;
 };
 

@@ -13,12 +13,21 @@ Item {
     // How far the face is pressed down, from 0 to 1.
     property real sunk: 0
 
-    Plate {
-        y: slab.depth
+    // The edge shows only below the face's lower corners, so only that band of it is drawn: a card
+    // that springs in is drawn anew in every frame.
+    Item {
+        y: slab.height - slab.radius
         width: slab.width
-        height: slab.height
-        radius: slab.radius
-        color: slab.edgeColor
+        height: slab.radius + slab.depth
+        clip: true
+
+        Plate {
+            y: slab.depth - parent.y
+            width: slab.width
+            height: slab.height
+            radius: slab.radius
+            color: slab.edgeColor
+        }
     }
     Plate {
         id: face

@@ -4,7 +4,10 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <span>
+#include <unordered_map>
 
 #include "platform/engine/log.h"
 #include "platform/engine/media/assets.h"
@@ -13,6 +16,13 @@ namespace PZ {
 namespace {
 
 constexpr qsizetype kCacheBytes = 12 << 20;
+
+// Of each file, the nanoseconds that a pixel of it took the last time that it was drawn: one
+// picture may take ten times what another of its size does.
+std::unordered_map<QString, double>& FileRates() {
+  static std::unordered_map<QString, double> rates;  // The main thread's alone.
+  return rates;
+}
 
 bool IsOpaque(const QImage& image) {
   const std::span pixels(reinterpret_cast<const QRgb*>(image.constBits()),
@@ -69,10 +79,20 @@ QImage Picture::Render(QSize pixels) {
 
   QImage image;
   Log::Guard("a picture", [&] {
+    const auto start = std::chrono::steady_clock::now();
     image = RenderSvg(ReadAsset("art/" + source_.toStdString() + ".svg"), pixels, tint_);
+    const std::chrono::duration<double, std::nano> took = std::chrono::steady_clock::now() - start;
+    FileRates()[source_] = took.count() / (pixels.width() * pixels.height());
     Cache().insert(key, new QImage(image), image.sizeInBytes());
   });
   return image;
+}
+
+std::chrono::nanoseconds Picture::ExpectedDrawing(QSize pixels) const {
+  if (HasImageFor(pixels)) return {};
+  const auto rate = FileRates().find(source_);
+  if (rate == FileRates().end()) return RasterItem::ExpectedDrawing(pixels);
+  return std::chrono::nanoseconds(std::llround(rate->second * pixels.width() * pixels.height()));
 }
 
 QCache<QString, QImage>& Picture::Cache() {

@@ -27,6 +27,8 @@ class Picture : public RasterItem {
  protected:
   QImage Render(QSize pixels) override;
   bool HasImageFor(QSize pixels) const override;
+  // From what its file took the last time, when it has been drawn.
+  std::chrono::nanoseconds ExpectedDrawing(QSize pixels) const override;
 
  private:
   // The images drawn lately, by file, size and tint, shared by every picture.

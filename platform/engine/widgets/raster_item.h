@@ -35,6 +35,9 @@ class RasterItem : public QQuickItem {
   virtual QImage Render(QSize pixels) = 0;
   // Whether Render would only look the image up, which costs next to nothing.
   virtual bool HasImageFor(QSize /*pixels*/) const { return false; }
+  // What Render is expected to take: from how long the last images of this class took for their
+  // size.
+  virtual std::chrono::nanoseconds ExpectedDrawing(QSize pixels) const;
   // Asks for Render before the next picture.
   void Invalidate();
 
@@ -47,8 +50,6 @@ class RasterItem : public QQuickItem {
   qreal PixelsPerUnit() const;
   // Renders the image now if it is still due, whether or not it is seen.
   void DrawAhead();
-  // From how long the last images of this class took for their size.
-  std::chrono::nanoseconds ExpectedDrawing(QSize pixels) const;
   QSize Pixels() const { return (size() * PixelsPerUnit()).toSize(); }
   bool IsDue(QSize pixels) const { return stale_ || pixels != pixels_; }
   void Draw(QSize pixels);

@@ -20,7 +20,8 @@ class Zoom : public QQuickItem {
   explicit Zoom(QQuickItem* parent = nullptr);
 };
 
-// An item that draws itself into an image once, at the size at which it stands on the screen.
+// An item that draws itself into an image once, at the size at which it stands on the screen; under
+// a curtain that is down, when the curtain comes to it.
 class RasterItem : public QQuickItem {
   Q_OBJECT
 

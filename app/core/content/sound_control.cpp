@@ -47,14 +47,15 @@ void PZSoundControl::PlayBgm(EPZBGMSound type) {
 }
 
 void PZSoundControl::PlayEffect(EPZEffectSound type) {
-  if (const auto* const set = clips_ ? FindClip(clips_->EffectClips, type) : nullptr) {
-    Play(EPZSound::Effect, set->Clip, set->VolumeScale);
-  }
+  if (const auto* const set = FindEffect(type)) Play(EPZSound::Effect, set->Clip, set->VolumeScale);
 }
 
 void PZSoundControl::PrepareEffect(EPZEffectSound type) {
-  const auto* const set = clips_ ? FindClip(clips_->EffectClips, type) : nullptr;
-  if (set && !set->Clip.empty()) effects_.Prepare(set->Clip);
+  if (const auto* const set = FindEffect(type)) effects_.Prepare(set->Clip);
+}
+
+const PZSoundSet<EPZEffectSound>* PZSoundControl::FindEffect(EPZEffectSound type) const {
+  return clips_ ? FindClip(clips_->EffectClips, type) : nullptr;
 }
 
 void PZSoundControl::Play(EPZSound soundType, const AudioClip& clip, float volumeScale) {

@@ -45,6 +45,8 @@ class PZSoundControl : public PZControl {
  private:
   // The channels' switches and volumes as stored.
   void ApplyStoredSettings();
+  // The effect's clip and volume; null when the tables give it no clip.
+  const PZSoundSet<EPZEffectSound>* FindEffect(EPZEffectSound type) const;
 
   AudioOutput output_;
   MusicSource bgm_{output_};

@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QThread>
+#include <QThreadPool>
 #include <algorithm>
 #include <stdexcept>
 
@@ -21,6 +23,8 @@ namespace {
 constexpr double kShortestStep = 1e-4;
 constexpr double kLongestStep = 0.1;
 constexpr int kLargeBlockBytes = 256 << 10;
+// Of Qt's shared pool, where the painter's large fills go.
+constexpr int kMostPainterThreads = 4;
 // A scene's first frames draw its pictures for the first time, and are long enough without a
 // compilation.
 constexpr std::int64_t kSettlingFrames = 5;
@@ -112,6 +116,10 @@ void Engine::PrepareProcess() {
   qputenv("QSG_RENDER_LOOP", "basic");
   // The engine's clock paces the frames, so a repaint need not be held back to gather changes.
   qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
+  // The painter splits each large fill between the threads of this pool and waits for them all:
+  // waking one for each core costs a popup's frames more than the threads save.
+  QThreadPool::globalInstance()->setMaxThreadCount(
+      std::min(QThread::idealThreadCount(), kMostPainterThreads));
 }
 
 void Engine::Run() {

@@ -10,6 +10,15 @@
 #include "platform/engine/window/input.h"
 
 namespace PZ {
+namespace {
+
+// Where popups open: under the current scene's view, or the scene itself while it has none.
+QQuickItem* PopupParent() {
+  QQuickItem* const view = PZManager::scene().currentUi();
+  return view ? view : Engine::Get().scene();
+}
+
+}  // namespace
 
 void PZPopupControl::Initialize(PZManager& manager) {
   config_ = &manager.config();
@@ -33,9 +42,12 @@ PZUIPopup* PZPopupControl::Open(EPZPopupType popupType, PZPopupOpenArgs args) {
     return nullptr;
   }
 
-  QQuickItem* const view = PZManager::scene().currentUi();
-  QQuickItem* const copy = Instantiate(Engine::Get().LoadTemplate(objectTemplate->second),
-                                       view ? view : Engine::Get().scene());
+  QQuickItem* const parent = PopupParent();
+  const auto prepared = prepared_.extract(popupType);
+  QQuickItem* const copy =
+      !prepared.empty() && prepared.mapped().parent == parent
+          ? Engine::Get().Take(*prepared.mapped().preparation, parent)
+          : Instantiate(Engine::Get().LoadTemplate(objectTemplate->second), parent);
   auto* const popup = qobject_cast<PZUIPopup*>(attribute->second.type->cast(copy));
   if (!popup) {
     Log::Warning("Cannot get a popup component: name=\"{}\"", name);
@@ -59,6 +71,13 @@ PZUIPopup* PZPopupControl::OpenSimple(std::string_view body, PopupAction closeAc
   return popup;
 }
 
+void PZPopupControl::Prepare(EPZPopupType popupType) {
+  const auto objectTemplate = nameToTemplateDict_.find(EnumName(popupType));
+  if (objectTemplate == nameToTemplateDict_.end() || prepared_.contains(popupType)) return;
+  prepared_[popupType] = {
+      PopupParent(), Engine::Get().Prepare(*Engine::Get().LoadTemplate(objectTemplate->second))};
+}
+
 bool PZPopupControl::TryCloseLast() {
   PZUIPopup* newest = nullptr;
   for (PZUIPopup* popup : FindObjects<PZUIPopup>()) {
@@ -69,6 +88,8 @@ bool PZPopupControl::TryCloseLast() {
 }
 
 void PZPopupControl::OnUpdate() {
+  // What was made ahead for a scene that has gone goes with it.
+  std::erase_if(prepared_, [](const auto& prepared) { return !prepared.second.parent; });
   if (!PZManager::hasInitialized() || !Input::Get().WasPressed(Qt::Key_Escape)) return;
   if (!TryCloseLast()) PZManager::scene().TryCloseLast();
 }

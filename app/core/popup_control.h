@@ -1,12 +1,15 @@
 #pragma once
 
+#include <QPointer>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "app/core/control.h"
 #include "app/core/popup_type.h"
 #include "app/core/ui_popup.h"
+#include "platform/engine/engine.h"
 
 namespace PZ {
 
@@ -32,6 +35,9 @@ class PZPopupControl : public PZControl {
     return dynamic_cast<Popup*>(Open(popupType, std::move(args)));
   }
   PZUIPopup* OpenSimple(std::string_view body, PopupAction closeAction);
+  // Begins to make a popup of that type in the frames to come, for the next Open of that type in
+  // the same scene, whose frame then need not make it all.
+  void Prepare(EPZPopupType popupType);
 
   // Asks the newest popup to close, and tells whether there was one.
   bool TryCloseLast();
@@ -42,6 +48,12 @@ class PZPopupControl : public PZControl {
  private:
   const PZManagerConfig* config_ = nullptr;
   std::map<std::string, std::string, std::less<>> nameToTemplateDict_;
+
+  struct Prepared {
+    QPointer<QQuickItem> parent;
+    std::unique_ptr<Preparation> preparation;
+  };
+  std::map<EPZPopupType, Prepared> prepared_;
 };
 
 }  // namespace PZ

@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlError>
+#include <QStringList>
 #include <QThread>
 #include <QThreadPool>
 #include <algorithm>
@@ -23,6 +25,8 @@ namespace {
 constexpr double kShortestStep = 1e-4;
 constexpr double kLongestStep = 0.1;
 constexpr int kLargeBlockBytes = 256 << 10;
+// Of each frame, what the objects that are made ahead may take.
+constexpr int kPreparingMilliseconds = 1;
 // Of Qt's shared pool, where the painter's large fills go.
 constexpr int kMostPainterThreads = 4;
 // A scene's first frames draw its pictures for the first time, and are long enough without a
@@ -30,10 +34,6 @@ constexpr int kMostPainterThreads = 4;
 constexpr std::int64_t kSettlingFrames = 5;
 
 Engine* current = nullptr;
-
-std::string ScenePath(std::string_view sceneName) {
-  return "scenes/" + std::string(sceneName) + ".qml";
-}
 
 QQuickItem* NewLayer(QQuickItem* canvas, qreal z) {
   auto* const layer = new QQuickItem(canvas);
@@ -61,6 +61,8 @@ Engine::Engine(WallClock wallClock) : wallClock_(std::move(wallClock)) {
   RegisterEngineTypes();
   animationClock_ = std::make_unique<AnimationClock>();
   qml_ = std::make_unique<QQmlEngine>();
+  preparing_ = std::make_unique<QQmlIncubationController>();
+  qml_->setIncubationController(preparing_.get());
   qml_->addImportPath(QStringLiteral("qrc:/"));
   window_ = std::make_unique<GameWindow>();
   input_ = new Input(window_->canvas());
@@ -137,7 +139,12 @@ void Engine::Step(double seconds) {
   input_->BeginFrame();
   scheduler_.BeginFrame();
   for (SceneObject* object : std::exchange(sleeping_, {})) {
-    if (object) Awaken(object);
+    // One that is made ahead wakes as it is taken.
+    if (object && !object->window()) {
+      sleeping_.emplace_back(object);
+    } else if (object) {
+      Awaken(object);
+    }
   }
   // By index, and only those that were there before: an update may create objects.
   for (std::size_t i = 0, count = objects_.size(); i < count; ++i) {
@@ -146,9 +153,13 @@ void Engine::Step(double seconds) {
   scheduler_.ResumeAll();
   animationClock_->AdvanceTo(time_.game);
   RemoveDoomed();
-  if (!compileAhead_.empty() && time_.frame - sceneOpenedFrame_ > kSettlingFrames) {
-    LoadTemplate(ScenePath(compileAhead_.front()));
-    compileAhead_.erase(compileAhead_.begin());
+  if (time_.frame - sceneOpenedFrame_ > kSettlingFrames) {
+    if (!compileAhead_.empty()) {
+      LoadTemplate(compileAhead_.front());
+      compileAhead_.erase(compileAhead_.begin());
+    } else if (preparing_->incubatingObjectCount() > 0) {
+      preparing_->incubateFor(kPreparingMilliseconds);
+    }
   }
 }
 
@@ -190,8 +201,10 @@ ObjectTemplate* Engine::LoadTemplate(std::string_view path) {
   return found->second.get();
 }
 
-void Engine::CompileAhead(std::vector<std::string> sceneNames) {
-  compileAhead_ = std::move(sceneNames);
+void Engine::CompileAhead(std::vector<std::string> paths) { compileAhead_ = std::move(paths); }
+
+std::string Engine::ScenePath(std::string_view sceneName) {
+  return "scenes/" + std::string(sceneName) + ".qml";
 }
 
 QQuickItem* Engine::Instantiate(ObjectTemplate& objectTemplate, QQuickItem* parent) {
@@ -233,6 +246,39 @@ void Engine::Destroy(QQuickItem* item) {
 
 bool Engine::IsDoomed(const QQuickItem* item) const {
   return std::ranges::any_of(doomed_, [item](const auto& doomed) { return doomed == item; });
+}
+
+Preparation::~Preparation() {
+  // What was made and never taken goes with it. One that is cut short would leave the engine
+  // counting it as in the making.
+  if (isLoading()) forceCompletion();
+  if (isReady() && !taken_) delete object();
+}
+
+std::unique_ptr<Preparation> Engine::Prepare(ObjectTemplate& objectTemplate) {
+  auto preparation = std::make_unique<Preparation>();
+  QQmlContext* const context = objectTemplate.creationContext();
+  if (objectTemplate.isReady()) {
+    objectTemplate.create(*preparation, context ? context : qml_->rootContext());
+  }
+  return preparation;
+}
+
+QQuickItem* Engine::Take(Preparation& preparation, QQuickItem* parent) {
+  if (preparation.isLoading()) preparation.forceCompletion();
+  auto* const item =
+      preparation.isReady() ? qobject_cast<QQuickItem*>(preparation.object()) : nullptr;
+  if (!item) {
+    QStringList errors;
+    for (const QQmlError& error : preparation.errors()) errors << error.toString();
+    Log::Error("Cannot make a scene object ahead: {}", errors.join("; ").toStdString());
+    return nullptr;
+  }
+  preparation.taken_ = true;
+  item->setParent(parent);
+  item->setParentItem(parent);
+  AwakenTree(item);
+  return item;
 }
 
 void Engine::AwakenTree(QQuickItem* item) {

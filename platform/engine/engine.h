@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QQmlIncubator>
 #include <QTimer>
 #include <chrono>
 #include <cstdint>
@@ -20,6 +21,20 @@ namespace PZ {
 class AnimationClock;
 class GameWindow;
 class Input;
+
+// An object that a template makes a share at a time, in the frames before it is taken. It stays
+// out of the window, and asleep, until then.
+class Preparation : public QQmlIncubator {
+ public:
+  Preparation() : QQmlIncubator(Asynchronous) {}
+  ~Preparation() override;
+  Preparation(const Preparation&) = delete;
+  Preparation& operator=(const Preparation&) = delete;
+
+ private:
+  friend class Engine;
+  bool taken_ = false;
+};
 
 struct FrameTime {
   std::int64_t frame = 0;
@@ -62,10 +77,18 @@ class Engine {
 
   // The template at that path under assets/, compiled at its first use.
   ObjectTemplate* LoadTemplate(std::string_view path);
-  // Compiles the templates of these scenes one in a frame, in that order, once the scene on the
-  // screen has settled, so that a first visit need not wait for its compilation.
-  void CompileAhead(std::vector<std::string> sceneNames);
+  // Compiles the templates at these paths one in a frame, in that order, once the scene on the
+  // screen has settled, so that a first use need not wait for its compilation.
+  void CompileAhead(std::vector<std::string> paths);
+  // The path of the template of the scene of that name.
+  static std::string ScenePath(std::string_view sceneName);
   QQuickItem* Instantiate(ObjectTemplate& objectTemplate, QQuickItem* parent);
+  // Begins to make an object from the template in the frames to come, a share of each once the
+  // scene has settled.
+  std::unique_ptr<Preparation> Prepare(ObjectTemplate& objectTemplate);
+  // What the preparation made, finished now if need be, under the parent and awake; null, with
+  // the error in the log, if it cannot be made.
+  QQuickItem* Take(Preparation& preparation, QQuickItem* parent);
   void Adopt(QQuickItem* item, QQuickItem* parent);
   void Destroy(QQuickItem* item);
   // Whether Destroy was called with this very item.
@@ -95,6 +118,7 @@ class Engine {
 
   std::unique_ptr<AnimationClock> animationClock_;
   std::unique_ptr<QQmlEngine> qml_;
+  std::unique_ptr<QQmlIncubationController> preparing_;
   std::map<std::string, std::unique_ptr<ObjectTemplate>, std::less<>> templates_;
   std::unique_ptr<GameWindow> window_;
   Scheduler scheduler_;

@@ -60,6 +60,14 @@ void PZPlayResultScene::Initialize(std::shared_ptr<PZSceneOpenArgs> args) {
   const auto* const openArgs = dynamic_cast<PZPlayResultSceneOpenArgs*>(args.get());
   if (!ui_ || !openArgs || !openArgs->playRecord) return;
   playRecord_ = openArgs->playRecord;
+  // The popups that the result brings are made ahead while its bars fill.
+  if (!playRecord_->dailyRewardCurrencies.empty() || !playRecord_->dailyRewardSkins.empty()) {
+    PZManager::popup().Prepare(EPZPopupType::DailyPlayReward);
+  }
+  if (PZManager::tiklo().shouldOpenLevelUpPopup) {
+    PZManager::popup().Prepare(EPZPopupType::TikloLevelUp);
+  }
+  if (!playRecord_->newSkins.empty()) PZManager::popup().Prepare(EPZPopupType::NewSkin);
 
   ui_->PlayTikloPartsAnim();
   ui_->UpdatePlayerLevelProgressBar(

@@ -1,6 +1,9 @@
+#include <QQmlEngine>
+
 #include "app/core/manager.h"
 #include "app/core/popup_control.h"
 #include "app/core/scene_control.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/window/input.h"
 #include "tests/support/offline_test.h"
 
@@ -102,6 +105,36 @@ TEST_F(Popups, GoAwayWithTheirSceneAndTheLastLoadWins) {
   EXPECT_EQ(trace, "");
   EXPECT_EQ(FindObjects<CountingScene>().size(), 1);
   EXPECT_EQ(Scene().args, args);
+}
+
+TEST_F(Popups, OneMadeAheadIsMadeOverFramesUnseenAndOpensAsAnyOther) {
+  QQmlIncubationController& making = *game.engine().qml().incubationController();
+  PZManager::popup().Prepare(EPZPopupType::Simple);
+  EXPECT_EQ(making.incubatingObjectCount(), 1);
+  game.StepUntil([&] { return making.incubatingObjectCount() == 0; }, "the popup made");
+  EXPECT_EQ(FindObject<PZUIPopup>(), nullptr) << "asleep until it opens";
+  EXPECT_EQ(FindObject<InputBlocker>(), nullptr);
+
+  PZUIPopup* const popup = PZManager::popup().OpenSimple("made ahead", Note('a'));
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(FindObjects<PZUIPopup>().size(), 1);
+  game.StepUntil([&] { return game.Shows("made ahead"); }, "the popup shown");
+  game.PressKey(Qt::Key_Escape);
+  EXPECT_EQ(trace, "a");
+
+  // One made for a scene that has gone goes with it, whether or not it was finished.
+  for (const int frames : {0, 60}) {
+    PZManager::popup().Prepare(EPZPopupType::Simple);
+    game.Step(frames);
+    PZManager::scene().Load(EPZSceneType::Startup);
+    game.Step(2);
+    EXPECT_EQ(making.incubatingObjectCount(), 0);
+    const QPointer fresh = PZManager::popup().OpenSimple("made now", Note('b'));
+    game.StepUntil([&] { return game.Shows("made now"); }, "the popup made at once");
+    EXPECT_EQ(FindObjects<PZUIPopup>().size(), 1);
+    fresh->Close();
+    game.Step();
+  }
 }
 
 }  // namespace

@@ -110,6 +110,8 @@ void PZPlayResultScene::SetUpRoulette() {
 
   ui_->SetSpecialRoulette(isSpecial);
   if (roulette) SetPockets(*roulette);
+  // Its prize is a skin.
+  if (isSpecial) PZManager::popup().Prepare(EPZPopupType::NewSkin);
 
   const bool swings = roulette && rouletteAdValue_;
   ui_->SetRoulette(swings);

@@ -260,6 +260,10 @@ std::unique_ptr<Preparation> Engine::Prepare(ObjectTemplate& objectTemplate) {
   QQmlContext* const context = objectTemplate.creationContext();
   if (objectTemplate.isReady()) {
     objectTemplate.create(*preparation, context ? context : qml_->rootContext());
+  } else {
+    Log::Error("Cannot make a scene object from {}: {}",
+               objectTemplate.url().toString().toStdString(),
+               objectTemplate.errorString().toStdString());
   }
   return preparation;
 }
@@ -271,7 +275,8 @@ QQuickItem* Engine::Take(Preparation& preparation, QQuickItem* parent) {
   if (!item) {
     QStringList errors;
     for (const QQmlError& error : preparation.errors()) errors << error.toString();
-    Log::Error("Cannot make a scene object ahead: {}", errors.join("; ").toStdString());
+    if (!errors.empty())
+      Log::Error("Cannot make a scene object ahead: {}", errors.join("; ").toStdString());
     return nullptr;
   }
   preparation.taken_ = true;

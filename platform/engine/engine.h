@@ -46,7 +46,8 @@ struct FrameTime {
 // Owns the window, the clock and every scene object, and runs the frames.
 //
 // A frame takes in the input, runs the updates, resumes the routines, advances the templates'
-// animations, and last removes what has been destroyed. There is one engine at a time.
+// animations, and removes what has been destroyed; once the scene has settled, it last compiles a
+// template or makes a share of what is prepared ahead. There is one engine at a time.
 class Engine {
  public:
   using WallClock = std::function<std::chrono::system_clock::time_point()>;

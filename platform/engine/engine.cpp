@@ -35,6 +35,12 @@ constexpr std::int64_t kSettlingFrames = 5;
 
 Engine* current = nullptr;
 
+void LogFaultOf(const ObjectTemplate& objectTemplate) {
+  Log::Error("Cannot make a scene object from {}: {}",
+             objectTemplate.url().toString().toStdString(),
+             objectTemplate.errorString().toStdString());
+}
+
 QQuickItem* NewLayer(QQuickItem* canvas, qreal z) {
   auto* const layer = new QQuickItem(canvas);
   layer->setSize(canvas->size());
@@ -208,10 +214,8 @@ std::string Engine::ScenePath(std::string_view sceneName) {
 }
 
 QQuickItem* Engine::Instantiate(ObjectTemplate& objectTemplate, QQuickItem* parent) {
-  QQmlContext* const context = objectTemplate.creationContext();
-  QObject* const object = objectTemplate.isReady()
-                              ? objectTemplate.beginCreate(context ? context : qml_->rootContext())
-                              : nullptr;
+  QObject* const object =
+      objectTemplate.isReady() ? objectTemplate.beginCreate(ContextFor(objectTemplate)) : nullptr;
   auto* const item = qobject_cast<QQuickItem*>(object);
   if (item) {
     item->setParent(parent);
@@ -220,13 +224,16 @@ QQuickItem* Engine::Instantiate(ObjectTemplate& objectTemplate, QQuickItem* pare
   if (object) objectTemplate.completeCreate();
   if (!item) {
     delete object;
-    Log::Error("Cannot make a scene object from {}: {}",
-               objectTemplate.url().toString().toStdString(),
-               objectTemplate.errorString().toStdString());
+    LogFaultOf(objectTemplate);
     return nullptr;
   }
   AwakenTree(item);
   return item;
+}
+
+QQmlContext* Engine::ContextFor(ObjectTemplate& objectTemplate) const {
+  QQmlContext* const context = objectTemplate.creationContext();
+  return context ? context : qml_->rootContext();
 }
 
 void Engine::Adopt(QQuickItem* item, QQuickItem* parent) {
@@ -257,13 +264,10 @@ Preparation::~Preparation() {
 
 std::unique_ptr<Preparation> Engine::Prepare(ObjectTemplate& objectTemplate) {
   auto preparation = std::make_unique<Preparation>();
-  QQmlContext* const context = objectTemplate.creationContext();
   if (objectTemplate.isReady()) {
-    objectTemplate.create(*preparation, context ? context : qml_->rootContext());
+    objectTemplate.create(*preparation, ContextFor(objectTemplate));
   } else {
-    Log::Error("Cannot make a scene object from {}: {}",
-               objectTemplate.url().toString().toStdString(),
-               objectTemplate.errorString().toStdString());
+    LogFaultOf(objectTemplate);
   }
   return preparation;
 }
@@ -280,9 +284,7 @@ QQuickItem* Engine::Take(Preparation& preparation, QQuickItem* parent) {
     return nullptr;
   }
   preparation.taken_ = true;
-  item->setParent(parent);
-  item->setParentItem(parent);
-  AwakenTree(item);
+  Adopt(item, parent);
   return item;
 }
 

@@ -14,6 +14,7 @@
 
 #include "platform/engine/objects/scene_object.h"
 
+class QQmlContext;
 class QQmlEngine;
 
 namespace PZ {
@@ -106,6 +107,8 @@ class Engine {
   QQmlEngine& qml() { return *qml_; }
 
  private:
+  // The template's own context, or the engine's.
+  QQmlContext* ContextFor(ObjectTemplate& objectTemplate) const;
   void AwakenTree(QQuickItem* item);
   void Awaken(SceneObject* object);
   void Remove(QQuickItem* item);

@@ -5,7 +5,6 @@
 #include <QSvgRenderer>
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <span>
 #include <unordered_map>
 
@@ -92,7 +91,7 @@ std::chrono::nanoseconds Picture::ExpectedDrawing(QSize pixels) const {
   if (HasImageFor(pixels)) return {};
   const auto rate = FileRates().find(source_);
   if (rate == FileRates().end()) return RasterItem::ExpectedDrawing(pixels);
-  return std::chrono::nanoseconds(std::llround(rate->second * pixels.width() * pixels.height()));
+  return AtRate(rate->second, pixels);
 }
 
 QCache<QString, QImage>& Picture::Cache() {

@@ -77,8 +77,12 @@ void RasterItem::updatePolish() {
 std::chrono::nanoseconds RasterItem::ExpectedDrawing(QSize pixels) const {
   const auto cost = DrawingCosts().find(typeid(*this));
   if (cost == DrawingCosts().end() || HasImageFor(pixels)) return {};
-  const double rate = cost->second.nanoseconds / cost->second.pixels;
-  return std::chrono::nanoseconds(std::llround(rate * pixels.width() * pixels.height()));
+  return AtRate(cost->second.nanoseconds / cost->second.pixels, pixels);
+}
+
+std::chrono::nanoseconds RasterItem::AtRate(double nanosecondsPerPixel, QSize pixels) {
+  return std::chrono::nanoseconds(
+      std::llround(nanosecondsPerPixel * pixels.width() * pixels.height()));
 }
 
 void RasterItem::Draw(QSize pixels) {

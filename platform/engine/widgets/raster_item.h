@@ -39,6 +39,8 @@ class RasterItem : public QQuickItem {
   // What Render is expected to take: from how long the last images of this class took for their
   // size.
   virtual std::chrono::nanoseconds ExpectedDrawing(QSize pixels) const;
+  // What an image of that size takes at that rate.
+  static std::chrono::nanoseconds AtRate(double nanosecondsPerPixel, QSize pixels);
   // Asks for Render before the next picture.
   void Invalidate();
 

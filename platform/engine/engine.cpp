@@ -16,6 +16,7 @@
 #include "platform/engine/media/assets.h"
 #include "platform/engine/motion/animation_clock.h"
 #include "platform/engine/objects/qml_types.h"
+#include "platform/engine/widgets/raster_item.h"
 #include "platform/engine/window/game_window.h"
 #include "platform/engine/window/input.h"
 
@@ -71,6 +72,9 @@ Engine::Engine(WallClock wallClock) : wallClock_(std::move(wallClock)) {
   qml_->setIncubationController(preparing_.get());
   qml_->addImportPath(QStringLiteral("qrc:/"));
   window_ = std::make_unique<GameWindow>();
+  waiting_ = NewLayer(window_->canvas(), -1);
+  waiting_->setOpacity(0);
+  waiting_->setEnabled(false);
   input_ = new Input(window_->canvas());
   scene_ = NewLayer(window_->canvas(), 1);
   keptLayer_ = NewLayer(window_->canvas(), 2);
@@ -146,7 +150,7 @@ void Engine::Step(double seconds) {
   scheduler_.BeginFrame();
   for (SceneObject* object : std::exchange(sleeping_, {})) {
     // One that is made ahead wakes as it is taken.
-    if (object && !object->window()) {
+    if (object && (!object->window() || IsWaiting(object))) {
       sleeping_.emplace_back(object);
     } else if (object) {
       Awaken(object);
@@ -165,6 +169,8 @@ void Engine::Step(double seconds) {
       compileAhead_.erase(compileAhead_.begin());
     } else if (preparing_->incubatingObjectCount() > 0) {
       preparing_->incubateFor(kPreparingMilliseconds);
+    } else {
+      DrawWaiting();
     }
   }
 }
@@ -258,8 +264,14 @@ bool Engine::IsDoomed(const QQuickItem* item) const {
 Preparation::~Preparation() {
   // What was made and never taken goes with it. One that is cut short would leave the engine
   // counting it as in the making.
+  waits_ = false;
   if (isLoading()) forceCompletion();
   if (isReady() && !taken_) delete object();
+}
+
+void Preparation::statusChanged(Status status) {
+  auto* const item = qobject_cast<QQuickItem*>(object());
+  if (status == Ready && waits_ && item) item->setParentItem(Engine::Get().waiting_);
 }
 
 std::unique_ptr<Preparation> Engine::Prepare(ObjectTemplate& objectTemplate) {
@@ -273,6 +285,7 @@ std::unique_ptr<Preparation> Engine::Prepare(ObjectTemplate& objectTemplate) {
 }
 
 QQuickItem* Engine::Take(Preparation& preparation, QQuickItem* parent) {
+  preparation.waits_ = false;
   if (preparation.isLoading()) preparation.forceCompletion();
   auto* const item =
       preparation.isReady() ? qobject_cast<QQuickItem*>(preparation.object()) : nullptr;
@@ -286,6 +299,21 @@ QQuickItem* Engine::Take(Preparation& preparation, QQuickItem* parent) {
   preparation.taken_ = true;
   Adopt(item, parent);
   return item;
+}
+
+bool Engine::IsWaiting(const QQuickItem* item) const {
+  for (const QQuickItem* above = item; above; above = above->parentItem()) {
+    if (above == waiting_) return true;
+  }
+  return false;
+}
+
+void Engine::DrawWaiting() {
+  for (QQuickItem* item : waiting_->childItems()) {
+    for (Curtain* curtain : GetComponentsInChildren<Curtain>(item)) {
+      if (curtain->DrawWhileWaiting()) return;
+    }
+  }
 }
 
 void Engine::AwakenTree(QQuickItem* item) {

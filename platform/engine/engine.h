@@ -23,8 +23,9 @@ class AnimationClock;
 class GameWindow;
 class Input;
 
-// An object that a template makes a share at a time, in the frames before it is taken. It stays
-// out of the window, and asleep, until then.
+// An object that a template makes a share at a time, in the frames before it is taken. Once made,
+// it waits under the canvas until then: laid out, and its pictures drawn, but unseen, untouchable
+// and asleep.
 class Preparation : public QQmlIncubator {
  public:
   Preparation() : QQmlIncubator(Asynchronous) {}
@@ -32,8 +33,12 @@ class Preparation : public QQmlIncubator {
   Preparation(const Preparation&) = delete;
   Preparation& operator=(const Preparation&) = delete;
 
+ protected:
+  void statusChanged(Status status) override;
+
  private:
   friend class Engine;
+  bool waits_ = true;  // Not when it is finished at once, to be taken or thrown away.
   bool taken_ = false;
 };
 
@@ -48,7 +53,8 @@ struct FrameTime {
 //
 // A frame takes in the input, runs the updates, resumes the routines, advances the templates'
 // animations, and removes what has been destroyed; once the scene has settled, it last compiles a
-// template or makes a share of what is prepared ahead. There is one engine at a time.
+// template, makes a share of what is prepared ahead, or draws a share of what waits made. There is
+// one engine at a time.
 class Engine {
  public:
   using WallClock = std::function<std::chrono::system_clock::time_point()>;
@@ -88,8 +94,8 @@ class Engine {
   // Begins to make an object from the template in the frames to come, a share of each once the
   // scene has settled.
   std::unique_ptr<Preparation> Prepare(ObjectTemplate& objectTemplate);
-  // What the preparation made, finished now if need be, under the parent and awake; null, with
-  // the error in the log, if it cannot be made.
+  // What the preparation made, finished now if need be, under the parent and awake, with what it
+  // drew while it waited; null, with the error in the log, if it cannot be made.
   QQuickItem* Take(Preparation& preparation, QQuickItem* parent);
   void Adopt(QQuickItem* item, QQuickItem* parent);
   void Destroy(QQuickItem* item);
@@ -107,8 +113,14 @@ class Engine {
   QQmlEngine& qml() { return *qml_; }
 
  private:
+  friend class Preparation;
+
   // The template's own context, or the engine's.
   QQmlContext* ContextFor(ObjectTemplate& objectTemplate) const;
+  // Whether the item is made ahead and waits to be taken.
+  bool IsWaiting(const QQuickItem* item) const;
+  // A share of the pictures of what waits, the longest waiting first.
+  void DrawWaiting();
   void AwakenTree(QQuickItem* item);
   void Awaken(SceneObject* object);
   void Remove(QQuickItem* item);
@@ -128,6 +140,7 @@ class Engine {
   Scheduler scheduler_;
 
   // Owned by the window's canvas, and listed from the bottom up.
+  QQuickItem* waiting_ = nullptr;  // Unseen and untouchable.
   Input* input_ = nullptr;
   QQuickItem* scene_ = nullptr;
   QQuickItem* keptLayer_ = nullptr;

@@ -1,5 +1,8 @@
 #include <QTest>
+#include <memory>
+#include <string_view>
 
+#include "platform/engine/engine.h"
 #include "platform/engine/objects/camera.h"
 #include "platform/engine/widgets/button.h"
 #include "platform/engine/widgets/label.h"
@@ -250,13 +253,15 @@ TEST_F(Widgets, ALineToTypeTakesNoMoreThanALabelShows) {
       << "no half of a letter";
 }
 
+// More than a frame's share to draw on any machine.
+constexpr std::string_view kPlatesBehindACurtain = R"(Curtain {
+  anchors.fill: parent
+  Repeater { model: 40; Plate { width: 600; height: 600; color: "red" } }
+  Button { width: 200; height: 200 }
+})";
+
 TEST_F(Widgets, ACurtainKeepsWhatItHoldsUnseenAndUntouchedUntilAllOfItIsDrawn) {
-  auto* const curtain = game.Load<Curtain>(R"(Curtain {
-    anchors.fill: parent
-    // More than a frame's share to draw on any machine.
-    Repeater { model: 40; Plate { width: 600; height: 600; color: "red" } }
-    Button { width: 200; height: 200 }
-  })");
+  auto* const curtain = game.Load<Curtain>(kPlatesBehindACurtain);
   auto* const button = GetComponentInChildren<Button>(curtain);
   int clicks = 0;
   AddClick(button, button, [&] { ++clicks; });
@@ -279,6 +284,29 @@ TEST_F(Widgets, ACurtainKeepsWhatItHoldsUnseenAndUntouchedUntilAllOfItIsDrawn) {
   EXPECT_EQ(clicks, 1);
   curtain->DoAhead([&] { ++worked; });
   EXPECT_EQ(worked, 2) << "Once up, at once.";
+}
+
+TEST_F(Widgets, ACurtainMadeAheadIsDrawnWhileItWaitsAndLiftsAsSoonAsItIsTaken) {
+  const std::unique_ptr<Preparation> preparation =
+      game.engine().Prepare(*game.Compile(kPlatesBehindACurtain));
+  // Made, and then drawn a share a frame: at least one image in each.
+  game.Step(200);
+  EXPECT_NE(game.Grab().pixelColor(250, 250), Qt::red) << "unseen while it waits";
+  int clicks = 0;
+  auto* const button =
+      GetComponentInChildren<Button>(qobject_cast<QQuickItem*>(preparation->object()));
+  AddClick(button, button, [&] { ++clicks; });
+  game.Click(kOnButton);
+  EXPECT_EQ(clicks, 0) << "untouched while it waits";
+
+  auto* const curtain =
+      qobject_cast<Curtain*>(game.engine().Take(*preparation, game.engine().scene()));
+  ASSERT_NE(curtain, nullptr);
+  game.Step(2);  // One in which it wakes and is laid out, and one of its own to lift in.
+  EXPECT_TRUE(curtain->up());
+  EXPECT_EQ(game.Grab().pixelColor(250, 250), Qt::red);
+  game.Click(kOnButton);
+  EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(Widgets, TheCanvasIsLetterboxedAndStaysSharp) {

@@ -206,10 +206,14 @@ QPointF GameDriver::CenterOf(const QQuickItem* item) {
   return item->mapToItem(engine().window().canvas(), item->boundingRect().center());
 }
 
-QQuickItem* GameDriver::Load(std::string_view qml) {
+ObjectTemplate* GameDriver::Compile(std::string_view qml) {
   auto* const objectTemplate = new ObjectTemplate(&engine().qml(), engine().scene());
   objectTemplate->setData(QByteArray("import QtQuick\nimport Plovik\n").append(qml), {});
-  return Instantiate(objectTemplate, engine().scene());
+  return objectTemplate;
+}
+
+QQuickItem* GameDriver::Load(std::string_view qml) {
+  return Instantiate(Compile(qml), engine().scene());
 }
 
 PZUIPopup* GameDriver::FindPopup(EPZPopupType popupType) {
@@ -221,9 +225,12 @@ PZUIPopup* GameDriver::FindPopup(EPZPopupType popupType) {
 }
 
 bool GameDriver::Shows(std::string_view text) {
-  return std::ranges::any_of(
-      GetComponentsInChildren<Label>(engine().window().canvas()),
-      [&](const Label* label) { return label->isVisible() && label->text() == text; });
+  const auto reads = [&](const Label* label) {
+    return label->isVisible() && label->text() == text;
+  };
+  // Not what is made ahead, which waits unseen.
+  return std::ranges::any_of(GetComponentsInChildren<Label>(engine().scene()), reads) ||
+         std::ranges::any_of(GetComponentsInChildren<Label>(engine().keptLayer()), reads);
 }
 
 QImage GameDriver::Grab() { return engine().window().grabWindow(); }

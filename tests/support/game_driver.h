@@ -71,7 +71,9 @@ class GameDriver {
   void StepUntilDrawn(const QQuickItem* item);
   QPointF CenterOf(const QQuickItem* item);
 
-  // Creates an object in the scene from a template's text, with QtQuick and Plovik imported.
+  // A template from its text, with QtQuick and Plovik imported; it goes with the scene.
+  ObjectTemplate* Compile(std::string_view qml);
+  // Creates an object in the scene from a template's text.
   QQuickItem* Load(std::string_view qml);
   template <typename T>
   T* Load(std::string_view qml) {

@@ -16,6 +16,9 @@ namespace {
 // Of each frame, what a curtain may spend on drawing ahead: with the rest of a frame under a
 // popup, still less than the board's frames in a move.
 constexpr std::chrono::microseconds kDrawingShare{2000};
+// Of a frame in which a curtain's popup waits, made ahead, and nothing of it shows: the frame has
+// its own work, and the popup may never be shown.
+constexpr std::chrono::microseconds kWaitingShare{1000};
 // The frames that a curtain stays down at most: then it draws what is left at once.
 constexpr int kMostFramesDown = 6;
 // How much of what the images of a class took is still counted at the next one.
@@ -172,16 +175,24 @@ void Curtain::OnUpdate() {
   if (up_ || !laidOut_) return;
   // In a frame of its own, since the first picture of all that was drawn costs one too.
   if (ahead_.empty()) return Lift();
+  DoSomeAhead(kDrawingShare, ++framesDown_ >= kMostFramesDown);
+}
 
+bool Curtain::DrawWhileWaiting() {
+  if (up_ || ahead_.empty()) return false;
+  DoSomeAhead(kWaitingShare, false);
+  return true;
+}
+
+void Curtain::DoSomeAhead(std::chrono::nanoseconds share, bool isLast) {
   const auto start = std::chrono::steady_clock::now();
-  const bool isLast = ++framesDown_ >= kMostFramesDown;
   // The dearest first, and then whatever still fits beside it.
   std::vector<Work> waiting = std::exchange(ahead_, {});
   std::ranges::stable_sort(waiting, std::ranges::greater(), &Work::expected);
   bool isFirst = true;
   for (Work& work : waiting) {
     const auto spent = std::chrono::steady_clock::now() - start;
-    if (std::exchange(isFirst, false) || isLast || spent + work.expected < kDrawingShare) {
+    if (std::exchange(isFirst, false) || isLast || spent + work.expected < share) {
       work.run();
     } else {
       ahead_.push_back(std::move(work));

@@ -67,6 +67,7 @@ class RasterItem : public QQuickItem {
 // drawn a few a frame, within a share of it, so that the many that come at once with a popup do
 // not stall one frame; after a tenth of a second what is left is drawn at once. It lifts in a frame
 // of its own. Once up, it stays up, and what is drawn anew below it is drawn as anywhere else.
+// What is made ahead has its images drawn while it waits, and lifts as soon as it is awake.
 class Curtain : public SceneObject {
   Q_OBJECT
   Q_PROPERTY(bool up READ up NOTIFY upChanged)
@@ -80,6 +81,10 @@ class Curtain : public SceneObject {
   // than the rest of its share; work of which nothing is expected is taken for a whole share.
   void DoAhead(std::function<void()> work, std::optional<std::chrono::nanoseconds> expected = {});
 
+  // Draws a share of the images below it while it waits, made ahead and asleep, to be shown;
+  // whether there were any.
+  bool DrawWhileWaiting();
+
   // The nearest curtain above the item that is still down.
   static Curtain* Over(const QQuickItem* item);
 
@@ -92,6 +97,8 @@ class Curtain : public SceneObject {
   void updatePolish() override;
 
  private:
+  // What fits in the share of this frame, the dearest first; all of it in the last.
+  void DoSomeAhead(std::chrono::nanoseconds share, bool isLast);
   void Lift();
 
   struct Work {
@@ -101,7 +108,7 @@ class Curtain : public SceneObject {
 
   std::vector<Work> ahead_;
   bool laidOut_ = false;  // The items below it have been polished once, and wait here.
-  int framesDown_ = 0;    // Of drawing ahead.
+  int framesDown_ = 0;    // Of drawing ahead, awake.
   bool up_ = false;
 };
 

@@ -1,10 +1,10 @@
 import QtQuick
 import Plovik
 
-// What a popup stands in: it keeps presses from the scene at once, and shows its veil and its card,
-// which springs in, once the card's pictures are drawn, a few frames later. Children stack from top
-// to bottom below the header; give each `width: parent.width`. What else moves as the popup opens
-// starts on `shown`.
+// What a popup stands in: it keeps presses from the scene at once, and shows its veil once the
+// card's pictures are drawn, a few frames later, and in the next frame its card, which springs in.
+// Children stack from top to bottom below the header; give each `width: parent.width`. What else
+// moves as the popup opens starts on `shown`.
 InputBlocker {
     id: frame
 
@@ -30,14 +30,16 @@ InputBlocker {
     height: Theme.canvasHeight
 
     data: [
+        // A frame ahead of the card, since either redraws much.
+        Rectangle {
+            anchors.fill: parent
+            visible: curtain.drawn
+            color: "#B8141938"
+        },
         Curtain {
             id: curtain
             anchors.fill: parent
 
-            Rectangle {
-                anchors.fill: parent
-                color: "#B8141938"
-            }
             // The card's face without its rounded corners, just under it, where not one pixel of it
             // shows. The software renderer draws nothing behind an opaque rectangle, so the veil and
             // the scene under the card are left alone while the card springs in or its parts move.

@@ -270,14 +270,17 @@ TEST_F(Widgets, ACurtainKeepsWhatItHoldsUnseenAndUntouchedUntilAllOfItIsDrawn) {
 
   game.Click(kOnButton);
   int frames = 2;
+  int drawnIn = 0;
   while (!curtain->up()) {
     ASSERT_LT(++frames, 200);
     EXPECT_NE(game.Grab().pixelColor(250, 250), Qt::red) << "in frame " << frames;
     game.Step();
+    if (curtain->drawn() && !drawnIn) drawnIn = frames;
   }
   EXPECT_EQ(clicks, 0);
   EXPECT_EQ(worked, 1);
-  EXPECT_GT(frames, 4) << "Drawn over several frames, and up in one of its own.";
+  EXPECT_GT(frames, 5) << "Drawn over several frames";
+  EXPECT_EQ(drawnIn, frames - 1) << "and up in a frame of its own after that.";
 
   EXPECT_EQ(game.Grab().pixelColor(250, 250), Qt::red);
   game.Click(kOnButton);
@@ -302,7 +305,8 @@ TEST_F(Widgets, ACurtainMadeAheadIsDrawnWhileItWaitsAndLiftsAsSoonAsItIsTaken) {
   auto* const curtain =
       qobject_cast<Curtain*>(game.engine().Take(*preparation, game.engine().scene()));
   ASSERT_NE(curtain, nullptr);
-  game.Step(2);  // One in which it wakes and is laid out, and one of its own to lift in.
+  game.Step(3);  // One in which it wakes and is laid out, one for what stands behind it, and one
+                 // of its own to lift in.
   EXPECT_TRUE(curtain->up());
   EXPECT_EQ(game.Grab().pixelColor(250, 250), Qt::red);
   game.Click(kOnButton);

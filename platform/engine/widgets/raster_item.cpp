@@ -173,7 +173,13 @@ void Curtain::DoAhead(std::function<void()> work,
 
 void Curtain::OnUpdate() {
   if (up_ || !laidOut_) return;
-  // In a frame of its own, since the first picture of all that was drawn costs one too.
+  // Each in a frame of its own, since the first picture of all that was drawn costs one too, and
+  // what stands behind it, drawn over the whole scene, another.
+  if (ahead_.empty() && !drawn_) {
+    drawn_ = true;
+    Q_EMIT drawnChanged();
+    return;
+  }
   if (ahead_.empty()) return Lift();
   DoSomeAhead(kDrawingShare, ++framesDown_ >= kMostFramesDown);
 }

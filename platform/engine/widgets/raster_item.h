@@ -65,17 +65,21 @@ class RasterItem : public QQuickItem {
 
 // An item that stays unseen and untouchable until the images below it have been drawn. They are
 // drawn a few a frame, within a share of it, so that the many that come at once with a popup do
-// not stall one frame; after a tenth of a second what is left is drawn at once. It lifts in a frame
-// of its own. Once up, it stays up, and what is drawn anew below it is drawn as anywhere else.
-// What is made ahead has its images drawn while it waits, and lifts as soon as it is awake.
+// not stall one frame; after a tenth of a second what is left is drawn at once. Then it says so in
+// a frame of its own, in which what stands behind it (a popup's veil) can show, and lifts in the
+// next. Once up, it stays up, and what is drawn anew below it is drawn as anywhere else. What is
+// made ahead has its images drawn while it waits, and lifts as soon as it is awake.
 class Curtain : public SceneObject {
   Q_OBJECT
   Q_PROPERTY(bool up READ up NOTIFY upChanged)
+  Q_PROPERTY(bool drawn READ drawn NOTIFY drawnChanged)
 
  public:
   explicit Curtain(QQuickItem* parent = nullptr);
 
   bool up() const { return up_; }
+  // All below it is drawn, and it lifts in the next frame.
+  bool drawn() const { return drawn_; }
   // Does the work in the frames in which the images are drawn, before it lifts; at once when it
   // is up. A frame that has done some work leaves to the next what is expected to take longer
   // than the rest of its share; work of which nothing is expected is taken for a whole share.
@@ -90,6 +94,7 @@ class Curtain : public SceneObject {
 
  Q_SIGNALS:
   void upChanged();
+  void drawnChanged();
 
  protected:
   void OnCreate() override;
@@ -109,6 +114,7 @@ class Curtain : public SceneObject {
   std::vector<Work> ahead_;
   bool laidOut_ = false;  // The items below it have been polished once, and wait here.
   int framesDown_ = 0;    // Of drawing ahead, awake.
+  bool drawn_ = false;
   bool up_ = false;
 };
 

@@ -271,7 +271,7 @@ Preparation::~Preparation() {
 
 void Preparation::statusChanged(Status status) {
   auto* const item = qobject_cast<QQuickItem*>(object());
-  if (status == Ready && waits_ && item) item->setParentItem(Engine::Get().waiting_);
+  if (status == Ready && waits_ && item) Engine::Get().Park(item);
 }
 
 std::unique_ptr<Preparation> Engine::Prepare(ObjectTemplate& objectTemplate) {
@@ -301,6 +301,13 @@ QQuickItem* Engine::Take(Preparation& preparation, QQuickItem* parent) {
   return item;
 }
 
+void Engine::Park(QQuickItem* item) {
+  item->setParentItem(waiting_);
+  for (Curtain* curtain : GetComponentsInChildren<Curtain>(item)) {
+    waitingCurtains_.emplace_back(curtain);
+  }
+}
+
 bool Engine::IsWaiting(const QQuickItem* item) const {
   for (const QQuickItem* above = item; above; above = above->parentItem()) {
     if (above == waiting_) return true;
@@ -309,10 +316,11 @@ bool Engine::IsWaiting(const QQuickItem* item) const {
 }
 
 void Engine::DrawWaiting() {
-  for (QQuickItem* item : waiting_->childItems()) {
-    for (Curtain* curtain : GetComponentsInChildren<Curtain>(item)) {
-      if (curtain->DrawWhileWaiting()) return;
-    }
+  // Those that were taken or thrown away wait no more.
+  std::erase_if(waitingCurtains_,
+                [this](const auto& curtain) { return !curtain || !IsWaiting(curtain); });
+  for (Curtain* curtain : waitingCurtains_) {
+    if (curtain->DrawWhileWaiting()) return;
   }
 }
 

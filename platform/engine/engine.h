@@ -20,6 +20,7 @@ class QQmlEngine;
 namespace PZ {
 
 class AnimationClock;
+class Curtain;
 class GameWindow;
 class Input;
 
@@ -117,6 +118,8 @@ class Engine {
 
   // The template's own context, or the engine's.
   QQmlContext* ContextFor(ObjectTemplate& objectTemplate) const;
+  // Keeps what a preparation made under the canvas until it is taken.
+  void Park(QQuickItem* item);
   // Whether the item is made ahead and waits to be taken.
   bool IsWaiting(const QQuickItem* item) const;
   // A share of the pictures of what waits, the longest waiting first.
@@ -151,6 +154,7 @@ class Engine {
 
   Refs<SceneObject> objects_;
   Refs<SceneObject> sleeping_;
+  Refs<Curtain> waitingCurtains_;  // Of what waits, in the order in which it came.
   Refs<QQuickItem> doomed_;
 };
 

@@ -233,7 +233,8 @@ QQuickItem* Engine::Instantiate(ObjectTemplate& objectTemplate, QQuickItem* pare
     LogFaultOf(objectTemplate);
     return nullptr;
   }
-  AwakenTree(item);
+  // What is made in an object that waits, made ahead, sleeps with it until it is taken.
+  if (!IsWaiting(parent)) AwakenTree(item);
   return item;
 }
 

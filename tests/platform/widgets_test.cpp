@@ -1,4 +1,5 @@
 #include <QTest>
+#include <algorithm>
 #include <memory>
 #include <string_view>
 
@@ -311,6 +312,22 @@ TEST_F(Widgets, ACurtainMadeAheadIsDrawnWhileItWaitsAndLiftsAsSoonAsItIsTaken) {
   EXPECT_EQ(game.Grab().pixelColor(250, 250), Qt::red);
   game.Click(kOnButton);
   EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Widgets, WhatIsMadeInAnObjectMadeAheadSleepsWithItUntilItIsTaken) {
+  const std::unique_ptr<Preparation> preparation = game.engine().Prepare(*game.Compile("Item {}"));
+  game.StepUntil([&] { return preparation->isReady(); }, "made");
+  QQuickItem* const button =
+      Instantiate(game.Compile("Button {}"), qobject_cast<QQuickItem*>(preparation->object()));
+  const auto isAwake = [&] {
+    return std::ranges::any_of(game.engine().objects(),
+                               [&](const auto& object) { return object == button; });
+  };
+  game.Step(2);
+  EXPECT_FALSE(isAwake());
+
+  game.engine().Take(*preparation, game.engine().scene());
+  EXPECT_TRUE(isAwake());
 }
 
 TEST_F(Widgets, TheCanvasIsLetterboxedAndStaysSharp) {

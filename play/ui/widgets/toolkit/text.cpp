@@ -14,4 +14,15 @@ void PZUIText::Localize(const std::vector<std::string>& args) {
   args.empty() ? SetRichText(label(), text) : SetText(text);
 }
 
+void PZUIText::componentComplete() {
+  PZUIComponent::componentComplete();
+  if (!PZManager::hasInitialized()) return;
+  Localize();
+  isLocalized_ = true;
+}
+
+void PZUIText::OnCreate() {
+  if (!isLocalized_) Localize();
+}
+
 }  // namespace PZ

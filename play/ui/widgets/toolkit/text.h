@@ -21,10 +21,15 @@ class PZUIText : public PZUIComponent {
   void SetText(std::string_view text) { PZ::SetText(label(), text); }
 
  protected:
-  void OnCreate() override { Localize(); }
+  // As soon as it is made, so that a text made ahead is drawn while it waits; or else, before the
+  // game is ready, as it wakes.
+  void componentComplete() override;
+  void OnCreate() override;
 
  private:
   Label* label() const { return qobject_cast<Label*>(parentItem()); }
+
+  bool isLocalized_ = false;
 };
 
 }  // namespace PZ

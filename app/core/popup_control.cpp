@@ -1,5 +1,6 @@
 #include "app/core/popup_control.h"
 
+#include <ranges>
 #include <stdexcept>
 
 #include "app/core/manager.h"
@@ -71,11 +72,22 @@ PZUIPopup* PZPopupControl::OpenSimple(std::string_view body, PopupAction closeAc
   return popup;
 }
 
-void PZPopupControl::Prepare(EPZPopupType popupType) {
+void PZPopupControl::Prepare(EPZPopupType popupType, PopupAction showAhead) {
   const auto objectTemplate = nameToTemplateDict_.find(EnumName(popupType));
   if (objectTemplate == nameToTemplateDict_.end() || prepared_.contains(popupType)) return;
   prepared_[popupType] = {
-      PopupParent(), Engine::Get().Prepare(*Engine::Get().LoadTemplate(objectTemplate->second))};
+      PopupParent(), Engine::Get().Prepare(*Engine::Get().LoadTemplate(objectTemplate->second)),
+      std::move(showAhead)};
+}
+
+void PZPopupControl::ShowAhead() {
+  for (Prepared& prepared : std::views::values(prepared_)) {
+    if (!prepared.showAhead || !prepared.preparation->isReady()) continue;
+    if (auto* const popup = qobject_cast<PZUIPopup*>(prepared.preparation->object())) {
+      prepared.showAhead(*popup);
+    }
+    prepared.showAhead = nullptr;
+  }
 }
 
 bool PZPopupControl::TryCloseLast() {
@@ -90,6 +102,7 @@ bool PZPopupControl::TryCloseLast() {
 void PZPopupControl::OnUpdate() {
   // What was made ahead for a scene that has gone goes with it.
   std::erase_if(prepared_, [](const auto& prepared) { return !prepared.second.parent; });
+  ShowAhead();
   if (!PZManager::hasInitialized() || !Input::Get().WasPressed(Qt::Key_Escape)) return;
   if (!TryCloseLast()) PZManager::scene().TryCloseLast();
 }

@@ -36,8 +36,9 @@ class PZPopupControl : public PZControl {
   }
   PZUIPopup* OpenSimple(std::string_view body, PopupAction closeAction);
   // Begins to make a popup of that type in the frames to come, for the next Open of that type in
-  // the same scene, whose frame then need not make it all.
-  void Prepare(EPZPopupType popupType);
+  // the same scene, whose frame then need not make it all. `showAhead` is given the popup once it
+  // is made, asleep, to set what it will show, so that that is drawn before it opens too.
+  void Prepare(EPZPopupType popupType, PopupAction showAhead = {});
 
   // Asks the newest popup to close, and tells whether there was one.
   bool TryCloseLast();
@@ -46,12 +47,16 @@ class PZPopupControl : public PZControl {
   void OnUpdate() override;
 
  private:
+  // Gives those that are made what they are to show.
+  void ShowAhead();
+
   const PZManagerConfig* config_ = nullptr;
   std::map<std::string, std::string, std::less<>> nameToTemplateDict_;
 
   struct Prepared {
     QPointer<QQuickItem> parent;
     std::unique_ptr<Preparation> preparation;
+    PopupAction showAhead;  // Until the popup is made.
   };
   std::map<EPZPopupType, Prepared> prepared_;
 };

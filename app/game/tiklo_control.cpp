@@ -62,4 +62,11 @@ bool PZTikloControl::TryOpenLevelUpPopup(std::function<void()> chainedAction) {
   return true;
 }
 
+void PZTikloControl::PrepareLevelUpPopup() {
+  if (!shouldOpenLevelUpPopup) return;
+  PZManager::popup().Prepare(EPZPopupType::TikloLevelUp, [level = level_](PZUIPopup& popup) {
+    if (auto* const view = dynamic_cast<PZTikloLevelUpView*>(&popup)) view->ShowTikloLevel(level);
+  });
+}
+
 }  // namespace PZ

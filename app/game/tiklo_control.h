@@ -13,7 +13,10 @@ namespace PZ {
 // What the popup EPZPopupType::TikloLevelUp must be besides a popup.
 class PZTikloLevelUpView {
  public:
+  // Shows the level, and plays its arrival once the popup shows.
   virtual void SetTikloLevelUp(int newLevel) = 0;
+  // Only shows the level: what may be done ahead, while the popup waits to open.
+  virtual void ShowTikloLevel(int level) = 0;
 
  protected:
   ~PZTikloLevelUpView() = default;
@@ -39,6 +42,8 @@ class PZTikloControl : public PZControl {
   // Opens the level-up popup if one is pending, and tells whether it did. `chainedAction` runs
   // when that popup closes, or else at once.
   bool TryOpenLevelUpPopup(std::function<void()> chainedAction = {});
+  // Begins to make the level-up popup that is pending, if one is, showing the present level.
+  void PrepareLevelUpPopup();
 
   bool shouldOpenLevelUpPopup = false;
   OnLevelChanged onLevelChanged;

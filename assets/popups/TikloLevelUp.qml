@@ -15,13 +15,7 @@ PZUITikloLevelUpPopup {
     nextLevelUpItem: next
     animator: Animator {
         Trigger { name: "LevelUp"; onFired: frame.whenShown(() => arrival.start()) }
-        Trigger {
-            name: "MaxLevelUp"
-            onFired: {
-                complete.visible = true
-                frame.whenShown(() => arrival.start())
-            }
-        }
+        Trigger { name: "MaxLevelUp"; onFired: frame.whenShown(() => arrival.start()) }
     }
 
     ParallelAnimation {
@@ -54,7 +48,8 @@ PZUITikloLevelUpPopup {
             LevelEntry { id: current; itemPreset: preset; isHighlight: true; tagKey: "LevelUpNew" }
             LevelEntry { id: next; itemPreset: preset; isReached: false; tagKey: "LevelUpNext" }
         }
-        BodyText { id: complete; visible: false; key: "LevelUpMax"; bold: true }
+        // At the highest level, which has no next.
+        BodyText { visible: !next.visible; key: "LevelUpMax"; bold: true }
         PushButton {
             id: button
             anchors.horizontalCenter: parent.horizontalCenter

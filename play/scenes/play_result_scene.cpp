@@ -64,9 +64,7 @@ void PZPlayResultScene::Initialize(std::shared_ptr<PZSceneOpenArgs> args) {
   if (!playRecord_->dailyRewardCurrencies.empty() || !playRecord_->dailyRewardSkins.empty()) {
     PZManager::popup().Prepare(EPZPopupType::DailyPlayReward);
   }
-  if (PZManager::tiklo().shouldOpenLevelUpPopup) {
-    PZManager::popup().Prepare(EPZPopupType::TikloLevelUp);
-  }
+  PZManager::tiklo().PrepareLevelUpPopup();
   if (!playRecord_->newSkins.empty()) PZManager::popup().Prepare(EPZPopupType::NewSkin);
 
   ui_->PlayTikloPartsAnim();

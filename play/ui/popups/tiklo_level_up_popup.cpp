@@ -1,5 +1,9 @@
 #include "play/ui/popups/tiklo_level_up_popup.h"
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
 #include "app/core/manager.h"
 #include "app/game/skin_control.h"
 
@@ -14,13 +18,22 @@ void ShowLevel(PZUITikloLevelUpItem* item, int level, bool isShown = true) {
 }  // namespace
 
 void PZUITikloLevelUpPopup::SetTikloLevelUp(int newLevel) {
-  if (tiklo) tiklo->SetTiklo(newLevel);
-  Dress(myPlovikSkinController, PZManager::skin().GetEquippedSkins());
-  const bool hasNext = newLevel < PZManager::tiklo().GetMaxLevel();
-  ShowLevel(nextLevelUpItem, newLevel + 1, hasNext);
-  ShowLevel(currentLevelUpItem, newLevel);
-  ShowLevel(previousLevelUpItem, newLevel - 1);
-  SetTrigger(animator, hasNext ? "LevelUp" : "MaxLevelUp");
+  ShowTikloLevel(newLevel);
+  SetTrigger(animator, newLevel < PZManager::tiklo().GetMaxLevel() ? "LevelUp" : "MaxLevelUp");
+}
+
+void PZUITikloLevelUpPopup::ShowTikloLevel(int level) {
+  const std::vector<PZSkin> skins = PZManager::skin().GetEquippedSkins();
+  Shown now{level, {}};
+  std::ranges::transform(skins, std::back_inserter(now.skinTemplateIds), &PZSkin::templateId);
+  if (std::exchange(shown_, now) == now) return;
+
+  if (tiklo) tiklo->SetTiklo(level);
+  Dress(myPlovikSkinController, skins);
+  const bool hasNext = level < PZManager::tiklo().GetMaxLevel();
+  ShowLevel(nextLevelUpItem, level + 1, hasNext);
+  ShowLevel(currentLevelUpItem, level);
+  ShowLevel(previousLevelUpItem, level - 1);
 }
 
 void PZUITikloLevelUpPopup::OnCreate() {

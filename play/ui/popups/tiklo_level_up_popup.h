@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "app/core/ui_popup.h"
 #include "app/game/tiklo_control.h"
 #include "play/board/skins/skin_controllers.h"
@@ -20,9 +23,20 @@ class PZUITikloLevelUpPopup : public PZUIPopup, public PZTikloLevelUpView {
   PZ_REF(Animator, animator)
 
   void SetTikloLevelUp(int newLevel) override;
+  // Showing again what is shown, the same level in the same skins, does nothing: what was drawn
+  // ahead stays.
+  void ShowTikloLevel(int level) override;
 
  protected:
   void OnCreate() override;
+
+ private:
+  struct Shown {
+    int level = 0;
+    std::vector<int> skinTemplateIds;
+    bool operator==(const Shown&) const = default;
+  };
+  std::optional<Shown> shown_;
 };
 
 }  // namespace PZ

@@ -343,6 +343,23 @@ TEST_F(Widgets, TheCanvasIsLetterboxedAndStaysSharp) {
   EXPECT_NE(picture.pixelColor(1160, 600), Qt::red);
 }
 
+TEST_F(Widgets, AThrowsPiecesAreAsLargeAsTheirDrawingsAndLeaveFromItsPlace) {
+  game.log.Allow("There is no asset art/particles/none.svg");
+  // The strip of confetti is drawn 44 units by 24.
+  QQuickItem* const root = game.Load(R"(Scatter {
+    x: 300; y: 200
+    sources: ["particles/confetti_coral", "particles/none"]
+    count: 2
+    pieceScale: 0.5
+    time: 0
+  })");
+  const QList<QQuickItem*> pieces = root->childItems();
+  ASSERT_EQ(pieces.size(), 2);
+  EXPECT_EQ(pieces[0]->size(), QSizeF(22, 12));
+  EXPECT_EQ(pieces[0]->position(), QPointF(-11, -6));
+  EXPECT_EQ(pieces[1]->size(), QSizeF(0, 0)) << "A picture that cannot be read shows nothing.";
+}
+
 TEST_F(Widgets, ARawImageShowsWhatItsCameraSees) {
   QQuickItem* const root = game.Load(R"(Item {
     RawImage { width: 400; height: 400 }

@@ -66,6 +66,14 @@ void Picture::SetSource(const QString& source) {
   Q_EMIT sourceChanged();
 }
 
+QSizeF Picture::NaturalSize(const QString& source) {
+  QSizeF size(0, 0);
+  Log::Guard("a picture", [&] {
+    size = QSvgRenderer(ReadAsset("art/" + source.toStdString() + ".svg")).viewBoxF().size();
+  });
+  return size;
+}
+
 bool Picture::HasImageFor(QSize pixels) const {
   return source_.isEmpty() || Cache().contains(CacheKey(pixels));
 }

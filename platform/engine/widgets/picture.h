@@ -20,6 +20,10 @@ class Picture : public RasterItem {
   const QString& source() const { return source_; }
   void SetSource(const QString& source);
 
+  // The size of the file's own drawing, in its units; empty, with the fault in the log, for a file
+  // that cannot be read.
+  static QSizeF NaturalSize(const QString& source);
+
  Q_SIGNALS:
   void sourceChanged();
   void tintChanged();

@@ -36,9 +36,13 @@ void Scatter::MakePieces() {
   if (!isComponentComplete()) return;
   for (Picture* piece : std::exchange(pieces_, {})) delete piece;
   if (sources_.isEmpty()) return;
+  std::vector<QSizeF> sizes;
+  for (const QString& source : sources_) {
+    sizes.push_back(Picture::NaturalSize(source) * pieceScale_);
+  }
   for (int index = 0; index < count_; ++index) {
     auto* const piece = new Picture(this);
-    piece->setSize({pieceSize_, pieceSize_});
+    piece->setSize(sizes[index % sizes.size()]);
     piece->SetSource(sources_[index % sources_.size()]);
     pieces_.push_back(piece);
   }
@@ -55,8 +59,8 @@ void Scatter::LayOut() {
     const auto order = static_cast<qreal>(index);
     const qreal angle = order * kGoldenAngle;
     const qreal way = reach_ * (0.55 + static_cast<qreal>(index % 4) * 0.15) * flight;
-    piece.setPosition({std::cos(angle) * way - pieceSize_ / 2,
-                       std::sin(angle) * way * kFlatness + drop - pieceSize_ / 2});
+    piece.setPosition({std::cos(angle) * way - piece.width() / 2,
+                       std::sin(angle) * way * kFlatness + drop - piece.height() / 2});
     piece.setOpacity(std::min<qreal>(1, 4 * (1 - time_)));
     piece.setRotation(order * 50 + time_ * (index % 2 ? 400 : -400));
   }

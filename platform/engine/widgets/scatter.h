@@ -18,9 +18,11 @@ class Scatter : public QQuickItem {
   Q_PROPERTY(qreal reach MEMBER reach_ NOTIFY shapeChanged)
   Q_PROPERTY(qreal fall MEMBER fall_ NOTIFY shapeChanged)
   Q_PROPERTY(int count MEMBER count_ NOTIFY piecesChanged)
-  Q_PROPERTY(qreal pieceSize MEMBER pieceSize_ NOTIFY piecesChanged)
-  // The pieces' pictures, taken in turn.
+  // The pieces' pictures, taken in turn, each as large as its drawing: a piece's item is all that
+  // is drawn anew around it in every frame.
   Q_PROPERTY(QStringList sources MEMBER sources_ NOTIFY piecesChanged)
+  // The pixels for each unit of a picture's own size.
+  Q_PROPERTY(qreal pieceScale MEMBER pieceScale_ NOTIFY piecesChanged)
 
  public:
   explicit Scatter(QQuickItem* parent = nullptr);
@@ -45,7 +47,7 @@ class Scatter : public QQuickItem {
   qreal reach_ = 480;
   qreal fall_ = 220;
   int count_ = 20;
-  qreal pieceSize_ = 52;
+  qreal pieceScale_ = 1;
   QStringList sources_;
 };
 

@@ -21,10 +21,12 @@ Item {
         height: slab.radius + slab.depth
         clip: true
 
+        // Its lower corners and the sides above them, all of it that shows: a card's whole edge would
+        // cost as much to draw as its face.
         Plate {
-            y: slab.depth - parent.y
+            y: slab.depth + slab.radius - height
             width: slab.width
-            height: slab.height
+            height: Math.min(slab.height, 2 * slab.radius + slab.depth)
             radius: slab.radius
             color: slab.edgeColor
         }

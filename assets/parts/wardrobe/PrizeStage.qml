@@ -15,13 +15,20 @@ Plate {
     radius: Theme.radius
     color: "#434AA6"
 
-    Picture {
+    // The rays are a disc in their square, so the square can hold them however they turn: what they
+    // draw anew in each frame is no larger than it.
+    Item {
         anchors.centerIn: parent
         width: parent.height - 16
         height: width
-        source: "scenery/burst"
+        clip: true
 
-        NumberAnimation on rotation { running: stage.isLit && stage.isShown; from: -90; to: 0; duration: 1200; easing.type: Easing.OutCubic }
+        Picture {
+            anchors.fill: parent
+            source: "scenery/burst"
+
+            NumberAnimation on rotation { running: stage.isLit && stage.isShown; from: -90; to: 0; duration: 1200; easing.type: Easing.OutCubic }
+        }
     }
     Picture {
         anchors.centerIn: parent

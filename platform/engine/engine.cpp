@@ -233,8 +233,7 @@ QQuickItem* Engine::Instantiate(ObjectTemplate& objectTemplate, QQuickItem* pare
     LogFaultOf(objectTemplate);
     return nullptr;
   }
-  // What is made in an object that waits, made ahead, sleeps with it until it is taken.
-  if (!IsWaiting(parent)) AwakenTree(item);
+  AwakenTree(item);
   return item;
 }
 
@@ -326,6 +325,8 @@ void Engine::DrawWaiting() {
 }
 
 void Engine::AwakenTree(QQuickItem* item) {
+  // What joins an object that waits, made ahead, sleeps with it until it is taken.
+  if (IsWaiting(item)) return;
   for (SceneObject* object : ObjectsChildrenFirst(item)) {
     if (object) Awaken(object);
   }

@@ -91,7 +91,7 @@ class Engine {
   void CompileAhead(std::vector<std::string> paths);
   // The path of the template of the scene of that name.
   static std::string ScenePath(std::string_view sceneName);
-  // Awake, unless the parent is made ahead and waits: then asleep with it.
+  // Awake, unless the parent is made ahead and waits: then asleep with it. So is what is adopted.
   QQuickItem* Instantiate(ObjectTemplate& objectTemplate, QQuickItem* parent);
   // Begins to make an object from the template in the frames to come, a share of each once the
   // scene has settled.

@@ -10,6 +10,8 @@
 namespace PZ {
 namespace {
 
+bool HasNextLevel(int level) { return level < PZManager::tiklo().GetMaxLevel(); }
+
 void ShowLevel(PZUITikloLevelUpItem* item, int level, bool isShown = true) {
   if (item && isShown) item->SetLevel(level);
   SetActive(item, isShown);
@@ -19,7 +21,7 @@ void ShowLevel(PZUITikloLevelUpItem* item, int level, bool isShown = true) {
 
 void PZUITikloLevelUpPopup::SetTikloLevelUp(int newLevel) {
   ShowTikloLevel(newLevel);
-  SetTrigger(animator, newLevel < PZManager::tiklo().GetMaxLevel() ? "LevelUp" : "MaxLevelUp");
+  SetTrigger(animator, HasNextLevel(newLevel) ? "LevelUp" : "MaxLevelUp");
 }
 
 void PZUITikloLevelUpPopup::ShowTikloLevel(int level) {
@@ -30,8 +32,7 @@ void PZUITikloLevelUpPopup::ShowTikloLevel(int level) {
 
   if (tiklo) tiklo->SetTiklo(level);
   Dress(myPlovikSkinController, skins);
-  const bool hasNext = level < PZManager::tiklo().GetMaxLevel();
-  ShowLevel(nextLevelUpItem, level + 1, hasNext);
+  ShowLevel(nextLevelUpItem, level + 1, HasNextLevel(level));
   ShowLevel(currentLevelUpItem, level);
   ShowLevel(previousLevelUpItem, level - 1);
 }

@@ -1,7 +1,10 @@
 #include <QTest>
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string_view>
+
+#include <fmt/format.h>
 
 #include "platform/engine/engine.h"
 #include "platform/engine/objects/camera.h"
@@ -341,6 +344,53 @@ TEST_F(Widgets, TheCanvasIsLetterboxedAndStaysSharp) {
   EXPECT_EQ(picture.pixelColor(440, 0), Qt::red);
   EXPECT_EQ(picture.pixelColor(1159, 1279), Qt::red);
   EXPECT_NE(picture.pixelColor(1160, 600), Qt::red);
+}
+
+TEST_F(Widgets, ALargePlateShowsNoSeamWhereItsPiecesMeetHoweverItIsScaledOrFaded) {
+  struct Case {
+    QSize window;  // At 611 pixels across, a unit is no whole share of a pixel.
+    qreal scale;
+    qreal opacity;
+  };
+  for (const Case shown :
+       {Case{{540, 960}, 1, 1}, Case{{540, 960}, 0.9137, 1}, Case{{540, 960}, 1.0437, 0.8},
+        Case{{611, 1087}, 1, 0.8}, Case{{611, 1087}, 0.9137, 1}, Case{{611, 1087}, 1.0437, 1}}) {
+    SCOPED_TRACE(testing::Message() << shown.window.width() << " pixels across, scale "
+                                    << shown.scale << ", opacity " << shown.opacity);
+    QQuickItem* const root = game.Load(fmt::format(R"(Rectangle {{
+      width: 1080; height: 1920; color: "#2040a0"
+      Item {{
+        x: 47.3; y: 109.7; width: 801.4; height: 503.6; scale: {}; opacity: {}
+        Plate {{ anchors.fill: parent; radius: 64; color: "#ffeedd" }}
+      }}
+    }})",
+                                                   shown.scale, shown.opacity));
+    game.engine().window().resize(shown.window);
+    game.Step();
+    const QImage picture = game.Grab();
+
+    const QQuickItem* const plate = root->childItems().front()->childItems().front();
+    ASSERT_EQ(plate->childItems().size(), 1) << "Its middle is filled by Rectangles of its own.";
+    const QRectF onScreen = plate->mapRectToScene(plate->boundingRect());
+    const qreal radius = 64 * onScreen.width() / plate->width();
+    const QRgb middle = picture.pixel(onScreen.center().toPoint());
+    // Everywhere but in its rounded corners and on its outermost pixels it is one colour, to a
+    // level or two where the smoothed corners meet the rest.
+    int seams = 0;
+    for (const QRectF cross :
+         {onScreen.adjusted(radius, 2, -radius, -2), onScreen.adjusted(2, radius, -2, -radius)}) {
+      for (int y = static_cast<int>(std::ceil(cross.top())); y < cross.bottom(); ++y) {
+        for (int x = static_cast<int>(std::ceil(cross.left())); x < cross.right(); ++x) {
+          const QRgb pixel = picture.pixel(x, y);
+          const int difference = std::max({std::abs(qRed(pixel) - qRed(middle)),
+                                           std::abs(qGreen(pixel) - qGreen(middle)),
+                                           std::abs(qBlue(pixel) - qBlue(middle))});
+          seams += difference > 4;
+        }
+      }
+    }
+    EXPECT_EQ(seams, 0);
+  }
 }
 
 TEST_F(Widgets, AThrowsPiecesAreAsLargeAsTheirDrawingsAndLeaveFromItsPlace) {

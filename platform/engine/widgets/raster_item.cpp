@@ -105,19 +105,18 @@ void RasterItem::Draw(QSize pixels) {
 }
 
 QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
-  auto* node = static_cast<QSGImageNode*>(old);
-  if (std::exchange(imageIsNew_, false) || image_.isNull()) delete std::exchange(node, nullptr);
-  if (image_.isNull()) return nullptr;
+  if (std::exchange(imageIsNew_, false) || image_.isNull()) delete std::exchange(old, nullptr);
+  if (image_.isNull() || old) return old;
+  return MakeNode(*window(), image_, PixelsPerUnit());
+}
 
-  if (!node) {
-    node = window()->createImageNode();
-    node->setTexture(window()->createTextureFromImage(image_));
-    node->setOwnsTexture(true);
-    node->setSourceRect(image_.rect());
-    node->setFiltering(QSGTexture::Linear);
-    // Exactly one pixel of the screen for each of the image's, which is both sharp and quick.
-    node->setRect(QRectF(QPointF(), QSizeF(image_.size()) / PixelsPerUnit()));
-  }
+QSGNode* RasterItem::MakeNode(QQuickWindow& window, const QImage& image, qreal pixelsPerUnit) {
+  QSGImageNode* const node = window.createImageNode();
+  node->setTexture(window.createTextureFromImage(image));
+  node->setOwnsTexture(true);
+  node->setSourceRect(image.rect());
+  node->setFiltering(QSGTexture::Linear);
+  node->setRect(QRectF(QPointF(), QSizeF(image.size()) / pixelsPerUnit));
   return node;
 }
 

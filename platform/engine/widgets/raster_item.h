@@ -43,6 +43,12 @@ class RasterItem : public QQuickItem {
   static std::chrono::nanoseconds AtRate(double nanosecondsPerPixel, QSize pixels);
   // Asks for Render before the next picture.
   void Invalidate();
+  // Of the screen, for each unit of the item.
+  qreal PixelsPerUnit() const;
+  // What shows a new image on the screen, at `pixelsPerUnit` of its pixels to a unit: by default
+  // one node for the whole of it, at exactly one pixel of the screen for each of the image's, which
+  // is both sharp and quick.
+  virtual QSGNode* MakeNode(QQuickWindow& window, const QImage& image, qreal pixelsPerUnit);
 
   void updatePolish() override;
   QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
@@ -50,7 +56,6 @@ class RasterItem : public QQuickItem {
   void itemChange(ItemChange change, const ItemChangeData& data) override;
 
  private:
-  qreal PixelsPerUnit() const;
   // Renders the image now if it is still due, whether or not it is seen.
   void DrawAhead();
   QSize Pixels() const { return (size() * PixelsPerUnit()).toSize(); }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 namespace PZ {
 namespace {
@@ -67,18 +68,23 @@ Plate::Plate(QQuickItem* parent) : RasterItem(parent) {
 
 QImage Plate::Render(QSize pixels) {
   LayOutCorners(pixels);
-  QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+  // When cut, the image holds the corners alone: those of a plate twice a corner across.
+  const QSize drawn = corner_ > 0 ? QSize(2 * corner_, 2 * corner_) : pixels;
+  QImage image(drawn, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
 
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
-  painter.scale(pixels.width() / width(), pixels.height() / height());
+  const qreal scaleX = pixels.width() / width();
+  const qreal scaleY = pixels.height() / height();
+  painter.scale(scaleX, scaleY);
   painter.setBrush(color_);
   painter.setPen(borderWidth_ > 0 ? QPen(borderColor_, borderWidth_) : QPen(Qt::NoPen));
 
   const qreal inset = borderWidth_ / 2;
   const qreal radius = std::max(Radius() - inset, 0.0);
-  painter.drawRoundedRect(boundingRect().adjusted(inset, inset, -inset, -inset), radius, radius);
+  const QRectF area(0, 0, drawn.width() / scaleX, drawn.height() / scaleY);
+  painter.drawRoundedRect(area.adjusted(inset, inset, -inset, -inset), radius, radius);
   return image;
 }
 
@@ -107,6 +113,7 @@ void Plate::LayOutCorners(QSize pixels) {
     }
   }
   corner_ = isCut ? corner : 0;
+  pixels_ = pixels;
   if (!fills_) return;
   fills_->setVisible(isCut);
   if (!isCut) return;
@@ -130,17 +137,18 @@ QSGNode* Plate::MakeNode(QQuickWindow& window, const QImage& image, qreal pixels
   if (corner_ <= 0) return RasterItem::MakeNode(window, image, pixelsPerUnit);
 
   auto* const corners = new Corners(window.createTextureFromImage(image));
-  const int right = image.width() - corner_;
-  const int bottom = image.height() - corner_;
-  for (const QPoint at :
-       {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom)}) {
-    const QRect area(at, QSize(corner_, corner_));
+  const int right = pixels_.width() - corner_;
+  const int bottom = pixels_.height() - corner_;
+  const std::array<std::pair<QPoint, QPoint>, 4> places{{{{0, 0}, {0, 0}},
+                                                         {{corner_, 0}, {right, 0}},
+                                                         {{0, corner_}, {0, bottom}},
+                                                         {{corner_, corner_}, {right, bottom}}}};
+  for (const auto& [from, to] : places) {
     QSGImageNode* const piece = window.createImageNode();
     piece->setTexture(corners->texture());
-    piece->setSourceRect(area);
+    piece->setSourceRect(QRect(from, QSize(corner_, corner_)));
     piece->setFiltering(QSGTexture::Linear);
-    piece->setRect(
-        QRectF(QPointF(area.topLeft()) / pixelsPerUnit, QSizeF(area.size()) / pixelsPerUnit));
+    piece->setRect(QRectF(QPointF(to) / pixelsPerUnit, QSizeF(corner_, corner_) / pixelsPerUnit));
     corners->appendChildNode(piece);
   }
   return corners;

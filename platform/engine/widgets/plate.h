@@ -10,8 +10,8 @@ namespace PZ {
 // A rounded rectangle. The software renderer gives a Rectangle ragged corners under any scale.
 //
 // Under a passing scale, as a popup's card springs in, every pixel of a picture is filtered anew in
-// each frame. So a large plate of one opaque colour and no border draws only its corners from its
-// image, and the rest as three plain Rectangles, below its other children, which the renderer fills
+// each frame. So a large plate of one opaque colour and no border has an image of its corners
+// alone, and the rest is three plain Rectangles, below its other children, which the renderer fills
 // as it draws the image's edges: unsmoothed, so that they meet without a seam.
 class Plate : public RasterItem {
   Q_OBJECT
@@ -39,6 +39,7 @@ class Plate : public RasterItem {
   void LayOutCorners(QSize pixels);
 
   int corner_ = 0;  // The side of each corner, in pixels; 0 when the image is drawn whole.
+  QSize pixels_;    // The whole plate's, on the screen.
   QPointer<QQuickItem> fills_;  // The Rectangles' parent.
   std::array<QPointer<QQuickItem>, 3> rectangles_;
 

@@ -98,8 +98,8 @@ void Plate::LayOutCorners(QSize pixels) {
                pixels.width() * pixels.height() >= kSmallestCut &&
                2 * corner < std::min(pixels.width(), pixels.height());
   if (isCut && !fills_) {
-    // Below the other children; as large as the image, a unit of it a pixel, so that the
-    // Rectangles' edges fall on the image's pixels as theirs on whole units.
+    // Below the other children, and scaled so that a unit of it is a pixel of the screen: the
+    // Rectangles, on its whole units, meet the corners on the edges of pixels.
     fills_ = new QQuickItem(this);
     fills_->setTransformOrigin(QQuickItem::TopLeft);
     if (const QList<QQuickItem*> children = childItems(); children.front() != fills_) {
@@ -119,6 +119,7 @@ void Plate::LayOutCorners(QSize pixels) {
   if (!isCut) return;
 
   fills_->setScale(1 / pixelsPerUnit);
+  fills_->setSize(pixels);
   const int width = pixels.width();
   const int height = pixels.height();
   // Across the middle, and above and below it between the corners.

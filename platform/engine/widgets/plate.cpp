@@ -113,7 +113,6 @@ void Plate::LayOutCorners(QSize pixels) {
     }
   }
   corner_ = isCut ? corner : 0;
-  pixels_ = pixels;
   if (!fills_) return;
   fills_->setVisible(isCut);
   if (!isCut) return;
@@ -134,12 +133,13 @@ void Plate::LayOutCorners(QSize pixels) {
   }
 }
 
-QSGNode* Plate::MakeNode(QQuickWindow& window, const QImage& image, qreal pixelsPerUnit) {
-  if (corner_ <= 0) return RasterItem::MakeNode(window, image, pixelsPerUnit);
+QSGNode* Plate::MakeNode(QQuickWindow& window, const QImage& image, QSize pixels,
+                         qreal pixelsPerUnit) {
+  if (corner_ <= 0) return RasterItem::MakeNode(window, image, pixels, pixelsPerUnit);
 
   auto* const corners = new Corners(window.createTextureFromImage(image));
-  const int right = pixels_.width() - corner_;
-  const int bottom = pixels_.height() - corner_;
+  const int right = pixels.width() - corner_;
+  const int bottom = pixels.height() - corner_;
   const std::array<std::pair<QPoint, QPoint>, 4> places{{{{0, 0}, {0, 0}},
                                                          {{corner_, 0}, {right, 0}},
                                                          {{0, corner_}, {0, bottom}},

@@ -30,7 +30,8 @@ class Plate : public RasterItem {
 
  protected:
   QImage Render(QSize pixels) override;
-  QSGNode* MakeNode(QQuickWindow& window, const QImage& image, qreal pixelsPerUnit) override;
+  QSGNode* MakeNode(QQuickWindow& window, const QImage& image, QSize pixels,
+                    qreal pixelsPerUnit) override;
 
  private:
   // As drawn: no more than half the plate's width or height.
@@ -39,7 +40,6 @@ class Plate : public RasterItem {
   void LayOutCorners(QSize pixels);
 
   int corner_ = 0;  // The side of each corner, in pixels; 0 when the image is drawn whole.
-  QSize pixels_;    // The whole plate's, on the screen.
   QPointer<QQuickItem> fills_;  // The Rectangles' parent.
   std::array<QPointer<QQuickItem>, 3> rectangles_;
 

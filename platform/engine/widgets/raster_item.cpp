@@ -107,10 +107,11 @@ void RasterItem::Draw(QSize pixels) {
 QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
   if (std::exchange(imageIsNew_, false) || image_.isNull()) delete std::exchange(old, nullptr);
   if (image_.isNull() || old) return old;
-  return MakeNode(*window(), image_, PixelsPerUnit());
+  return MakeNode(*window(), image_, pixels_, PixelsPerUnit());
 }
 
-QSGNode* RasterItem::MakeNode(QQuickWindow& window, const QImage& image, qreal pixelsPerUnit) {
+QSGNode* RasterItem::MakeNode(QQuickWindow& window, const QImage& image, QSize /*pixels*/,
+                              qreal pixelsPerUnit) {
   QSGImageNode* const node = window.createImageNode();
   node->setTexture(window.createTextureFromImage(image));
   node->setOwnsTexture(true);

@@ -45,10 +45,11 @@ class RasterItem : public QQuickItem {
   void Invalidate();
   // Of the screen, for each unit of the item.
   qreal PixelsPerUnit() const;
-  // What shows a new image on the screen, at `pixelsPerUnit` of its pixels to a unit: by default
-  // one node for the whole of it, at exactly one pixel of the screen for each of the image's, which
-  // is both sharp and quick.
-  virtual QSGNode* MakeNode(QQuickWindow& window, const QImage& image, qreal pixelsPerUnit);
+  // What shows a new image, rendered for `pixels` on the screen, at `pixelsPerUnit` of them to a
+  // unit: by default one node for the whole of it, at exactly one pixel of the screen for each of
+  // the image's, which is both sharp and quick.
+  virtual QSGNode* MakeNode(QQuickWindow& window, const QImage& image, QSize pixels,
+                            qreal pixelsPerUnit);
 
   void updatePolish() override;
   QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;

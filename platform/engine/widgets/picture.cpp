@@ -23,6 +23,10 @@ std::unordered_map<QString, double>& FileRates() {
   return rates;
 }
 
+QByteArray ReadSvg(const QString& source) {
+  return ReadAsset("art/" + source.toStdString() + ".svg");
+}
+
 bool IsOpaque(const QImage& image) {
   const std::span pixels(reinterpret_cast<const QRgb*>(image.constBits()),
                          image.sizeInBytes() / sizeof(QRgb));
@@ -67,9 +71,13 @@ void Picture::SetSource(const QString& source) {
 }
 
 QSizeF Picture::NaturalSize(const QString& source) {
+  // The files are the game's own and never change; each throw of confetti asks for five.
+  static std::unordered_map<QString, QSizeF> sizes;  // The main thread's alone.
+  if (const auto known = sizes.find(source); known != sizes.end()) return known->second;
   QSizeF size(0, 0);
   Log::Guard("a picture", [&] {
-    size = QSvgRenderer(ReadAsset("art/" + source.toStdString() + ".svg")).viewBoxF().size();
+    size = QSvgRenderer(ReadSvg(source)).viewBoxF().size();
+    sizes.emplace(source, size);
   });
   return size;
 }
@@ -87,7 +95,7 @@ QImage Picture::Render(QSize pixels) {
   QImage image;
   Log::Guard("a picture", [&] {
     const auto start = std::chrono::steady_clock::now();
-    image = RenderSvg(ReadAsset("art/" + source_.toStdString() + ".svg"), pixels, tint_);
+    image = RenderSvg(ReadSvg(source_), pixels, tint_);
     const std::chrono::duration<double, std::nano> took = std::chrono::steady_clock::now() - start;
     FileRates()[source_] = took.count() / (pixels.width() * pixels.height());
     Cache().insert(key, new QImage(image), image.sizeInBytes());

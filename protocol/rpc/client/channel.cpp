@@ -111,7 +111,7 @@ class Channel::Call final : public ClientCall {
       const auto pushback = FindRetryPushback(attempt.ending.trailers);
       if (attempt.committed || !policy.AllowsRetry(attemptsMade, status.code) ||
           (pushback && pushback->count() < 0)) {
-        throw RpcException(status);
+        throw RpcException(status, pushback);
       }
       // The server's pushback takes the place of the backoff, which then grows from the start.
       if (pushback) {

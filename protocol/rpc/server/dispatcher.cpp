@@ -36,15 +36,21 @@ HttpResponse Dispatcher::Dispatch(const HttpRequest& request) const {
                               .cancellation = request.cancellation},
                   .unreadBody = request.body};
   Status status;
+  std::optional<std::chrono::milliseconds> retryPushback;
   try {
     Run(call);
   } catch (const RpcException& failure) {
     status = failure.status();
+    retryPushback = failure.retryPushback();
   } catch (const std::exception& failure) {
     PZ::Log::Error("[Rpc] {} failed: {}", request.path, failure.what());
     status = {StatusCode::Unknown, "The handler failed."};
   }
-  return MakeResponse(status, std::move(call.replyBody));
+  HttpResponse response = MakeResponse(status, std::move(call.replyBody));
+  if (retryPushback) {
+    response.headers.Add("grpc-retry-pushback-ms", std::to_string(retryPushback->count()));
+  }
+  return response;
 }
 
 void Dispatcher::Run(ServerCall& call) const {

@@ -19,8 +19,8 @@ class Dispatcher final : public ServiceBinder {
   // Takes the place of an earlier handler of the method.
   void AddMethod(const MethodDescriptor& method, MethodHandler handler) override;
 
-  // An RpcException of the handler becomes the status of the call. Any other exception is logged
-  // and answered as Unknown, without its text.
+  // An RpcException of the handler becomes the status of the call, with the pushback that it
+  // carries. Any other exception is logged and answered as Unknown, without its text.
   HttpResponse Dispatch(const HttpRequest& request) const;
 
  private:

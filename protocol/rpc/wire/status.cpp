@@ -22,4 +22,9 @@ RpcException::RpcException(Status status)
 RpcException::RpcException(StatusCode code, std::string detail)
     : RpcException(Status{code, std::move(detail)}) {}
 
+RpcException::RpcException(Status status, std::optional<std::chrono::milliseconds> retryPushback)
+    : RpcException(std::move(status)) {
+  retryPushback_ = retryPushback;
+}
+
 }  // namespace Plovik::Rpc

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -43,12 +45,17 @@ class RpcException : public std::runtime_error {
  public:
   explicit RpcException(Status status);
   RpcException(StatusCode code, std::string detail);
+  // With the wait that the server asked for before the call is sent again.
+  RpcException(Status status, std::optional<std::chrono::milliseconds> retryPushback);
 
   const Status& status() const { return status_; }
   StatusCode code() const { return status_.code; }
+  // Negative when the server asks that the call not be sent again.
+  std::optional<std::chrono::milliseconds> retryPushback() const { return retryPushback_; }
 
  private:
   Status status_;
+  std::optional<std::chrono::milliseconds> retryPushback_;
 };
 
 }  // namespace Plovik::Rpc

@@ -3,10 +3,13 @@
 #include <type_traits>
 #include <utility>
 
+#include <sqlite3.h>
+
 #include "backend/game/accounts.h"
 #include "backend/game/nicknames.h"
 #include "backend/game/plays.h"
 #include "backend/game/profiles.h"
+#include "base/log.h"
 
 namespace Plovik::Backend {
 
@@ -26,13 +29,20 @@ void Services::BindTo(Rpc::ServiceBinder& binder) {
 
 auto Services::ForAnyone(auto handler) {
   const std::scoped_lock lock(mutex_);
-  SQLite::Transaction transaction = database_.Begin();
-  auto reply = handler(Call{.database = database_,
-                            .tables = tables_,
-                            .random = random_,
-                            .now = std::chrono::system_clock::to_time_t(clock_())});
-  transaction.commit();
-  return reply;
+  try {
+    SQLite::Transaction transaction = database_.Begin();
+    auto reply = handler(Call{.database = database_,
+                              .tables = tables_,
+                              .random = random_,
+                              .now = std::chrono::system_clock::to_time_t(clock_())});
+    transaction.commit();
+    return reply;
+  } catch (const SQLite::Exception& failure) {
+    // The client can tell its player what keeps the call from being done; nothing of it was kept.
+    if ((failure.getErrorCode() & 0xFF) != SQLITE_FULL) throw;
+    PZ::Log::Error("[Backend] A call could not be stored: {}", failure.what());
+    throw Rpc::RpcException(Rpc::StatusCode::ResourceExhausted, "The server's disk is full.");
+  }
 }
 
 auto Services::ForAccount(const Context& context, auto handler) {

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include "protocol/rpc/client/https_client.h"
+#include "tests/backend/full_disk.h"
 #include "tests/backend/test_client.h"
 
 namespace Plovik::Backend {
@@ -82,6 +83,28 @@ TEST_F(Server, AFaultDecidesWhetherTheCallIsHandled) {
     EXPECT_EQ(StatusOf([&] { client.plays.EndMainPlay(report); }).code, status);
     EXPECT_EQ(client.Amount(kClearData), clears);
   }
+}
+
+// The client can tell its player what keeps the call from being done.
+TEST_F(Server, ACallThatFindsTheDiskFullSaysSoAndKeepsNothing) {
+  client.Join("player");
+  const StartMainPlayRep play = client.Start();
+  const int port = backend->port();
+  backend.reset();
+  FullDisk disk;
+  backend.emplace(
+      LocalBackend::Options{.dataDir = dataDir,
+                            .port = port,
+                            .clock = [this] { return std::chrono::system_clock::from_time_t(now); },
+                            .seed = 1});
+
+  disk.Fill();
+  EXPECT_EQ(StatusOf([&] { client.End(play); }),
+            (Rpc::Status{StatusCode::ResourceExhausted, "The server's disk is full."}));
+  disk.Free();
+  EXPECT_EQ(client.Amount(kClearData), 0);
+  EXPECT_EQ(client.End(play).result(), RESULT_TYPES_SUCCEEDED);
+  EXPECT_EQ(client.Amount(kClearData), 1);
 }
 
 TEST_F(Server, AStalledCallHoldsUpNeitherOtherCallsNorTheEnd) {

@@ -1,19 +1,26 @@
 #pragma once
 
+#include <QPointer>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <future>
 #include <list>
+#include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <stop_token>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "app/core/control.h"
+#include "app/core/ui_popup.h"
 #include "app/online/services/reply_callback.h"
 #include "protocol/rpc/client/client_call.h"
 #include "protocol/rpc/wire/call_options.h"
+#include "protocol/rpc/wire/status.h"
 
 namespace Plovik::Rpc {
 class Channel;
@@ -65,10 +72,14 @@ class PZNetworkControl : public PZControl {
 
   // Makes the call on a worker, and hands its reply to `callback` on the main thread.
   //
-  // A request that waits keeps the busy indicator on, and is sent again until it is answered; but
-  // when the tokens are refused although renewed, or the server's address is unusable, again and
-  // again, the retry popup leads back to the login scene. When any other fails, the error popup
-  // opens, unless `showsError` is false, and `onFailure` runs.
+  // A request that waits keeps the busy indicator on, and is sent again until it is answered, after
+  // the pause that the server asks for if it is longer than our own. When it has failed for some
+  // seconds, the retry popup says what fails, while it goes on being sent; the popup closes by
+  // itself once the request is answered. A server that asks not to be sent it again stops it
+  // until the player tries again. When the tokens are refused although renewed, or the server's
+  // address is unusable, again and again, the retry popup leads back to the login scene. When a
+  // request that does not wait fails, the error popup opens, unless `showsError` is false, and
+  // `onFailure` runs.
   template <class Client, class Req, class Rep>
   void Request(const Client& client, Call<Client, Req, Rep> call, const Req& request,
                std::type_identity_t<ReplyCallback<Rep>> callback, bool shouldWait,
@@ -115,14 +126,35 @@ class PZNetworkControl : public PZControl {
     int banCount;  // When it was first sent; also counts the calls given up.
     int failureCount = 0;
     std::int64_t waitingId = 0;
+    std::int64_t firstWaitingId = 0;  // The same for every send of a request that waits.
+    std::chrono::system_clock::time_point firstSent;
+  };
+
+  // How one send failed.
+  struct Failure {
+    std::string errorMessage;
+    std::optional<Plovik::Rpc::Status> status;  // None when no status came.
+    std::optional<std::chrono::milliseconds> retryPushback;
+  };
+
+  // What the player is told of a request that waits and keeps failing.
+  struct Trouble {
+    std::chrono::system_clock::time_point since;
+    std::string header;
+    std::string body;
   };
 
   void Send(Flight flight);
   void Run(const Flight& flight, const Plovik::Rpc::CallOptions& options);
-  void Fail(const Flight& flight, const std::string& errorMessage);
+  void Fail(const Flight& flight, const Failure& failure);
   void GiveUp(const Flight& flight);
-  Routine DoSendAgain(Flight flight);
+  Routine DoSendAgain(Flight flight, double pauseSeconds);
   void StopWaitingFor(const Flight& flight);
+  static Trouble Describe(const Failure& failure, bool isHalted);
+  void NoteTrouble(const Flight& flight, const Failure& failure, bool isHalted);
+  void EndTrouble(const Flight& flight);
+  void OpenTroublePopup(const Trouble& trouble);
+  void OnTryAgain();
   void OnVerdict(Plovik::ResultTypes verdict);
   void OnBanned();
   void Post(Action action);
@@ -138,6 +170,11 @@ class PZNetworkControl : public PZControl {
   std::shared_ptr<Plovik::Rpc::Channel> authChannel_;
   std::int64_t lastWaitableRequestId_ = 0;
   std::set<std::int64_t> waitingRequestIds_;
+  // By the first waiting id of each request that waits and has failed since it was last answered.
+  std::map<std::int64_t, Trouble> troubles_;
+  std::vector<Flight> haltedFlights_;  // Whose server asked not to be sent them again.
+  QPointer<PZUIPopup> troublePopup_;
+  int tryAgainCount_ = 0;  // How often the player has asked to try again at once.
   int banCount_ = 0;
   std::stop_source quitting_;
   std::list<std::future<void>> workers_;  // Last, so that they end while the rest still stands.

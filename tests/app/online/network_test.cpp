@@ -3,16 +3,21 @@
 
 #include <gmock/gmock.h>
 
+#include "app/core/content/localization_control.h"
 #include "app/core/manager.h"
 #include "app/core/scene_control.h"
+#include "app/core/ui_popup.h"
 #include "app/game/tiklo_control.h"
 #include "app/online/account_control.h"
 #include "app/online/cdn_config_control.h"
 #include "app/online/network_control.h"
 #include "app/online/services/player_management_service.h"
 #include "app/online/services/stage_play_service.h"
+#include "platform/engine/motion/clock.h"
 #include "platform/engine/window/game_window.h"
 #include "platform/engine/window/input.h"
+#include "play/ui/widgets/toolkit/throbber.h"
+#include "protocol/rpc/wire/frame.h"
 #include "tests/app/online/scripted_servers.h"
 
 namespace PZ {
@@ -27,6 +32,18 @@ using testing::Pointwise;
 PZPlayerManagementService& Players() { return *PZManager::network().playerManagementService(); }
 
 bool IsBusy() { return FindObject<InputBlocker>() != nullptr; }
+
+bool IsSpinning() {
+  const auto* const throbber = FindObject<PZUIThrobber>();
+  return throbber && throbber->animator->GetBool("isOn");
+}
+
+// The header and the body of the retry popup.
+std::pair<std::string, std::string> RetryTexts() {
+  const PZUIPopup* const popup = GameDriver::FindPopup(EPZPopupType::NetworkRetry);
+  if (!popup) return {};
+  return {popup->headerTmpText->text(), popup->bodyTmpText->text()};
+}
 
 // Holds the replies that pass through it until it is opened.
 class Gate {
@@ -214,6 +231,112 @@ TEST_F(Network, AWaitingRequestIsSentAgainAfterGrowingPausesAndStaysBusy) {
   EXPECT_THAT(pauses, Pointwise(DoubleNear(0.12), {0.0, 0.25, 0.5, 1.0, 2.0, 4.0, 5.0, 5.0}));
   EXPECT_EQ(replies, 1);
   EXPECT_FALSE(IsBusy());
+}
+
+int EntriesIn(const std::vector<std::string>& calls) {
+  return static_cast<int>(std::ranges::count_if(
+      calls, [](const std::string& call) { return call.starts_with("EnterGame "); }));
+}
+
+double SecondsSince(std::chrono::system_clock::time_point start) {
+  return std::chrono::duration<double>(Time::UtcNow() - start).count();
+}
+
+// A status that the channel does not retry, with the server's pushback.
+auto PushesBack(std::chrono::milliseconds pushback, Rpc::StatusCode code) {
+  return [=](auto& /*reply*/) { throw Rpc::RpcException({code, "Not now."}, pushback); };
+}
+
+TEST_F(Network, AWaitingRequestWaitsForTheServersPushbackAndStopsWhenItForbidsAnother) {
+  game.log.Allow("EnterGameRep");
+  std::atomic<int> refusals = 1;
+  servers.onEnterGame = [&](auto& reply) {
+    if (refusals-- > 0) PushesBack(3s, Rpc::StatusCode::ResourceExhausted)(reply);
+  };
+  int replies = 0;
+  auto start = Time::UtcNow();
+  Players().EnterGame([&](const auto&) { ++replies; });
+  game.StepUntil([&] { return replies == 1; });
+  EXPECT_THAT(SecondsSince(start), testing::AllOf(testing::Ge(3), testing::Lt(3.5)));
+
+  // Told not to send it again, the game tells the player at once and waits for them.
+  servers.onEnterGame = PushesBack(-1ms, Rpc::StatusCode::Unavailable);
+  start = Time::UtcNow();
+  Players().EnterGame([&](const auto&) { ++replies; });
+  const PZUIPopup* const popup = game.StepUntilPopup(EPZPopupType::NetworkRetry);
+  EXPECT_LT(SecondsSince(start), 1);
+  EXPECT_EQ(RetryTexts().second, PZManager::l10n().Localize("WaitingNoConnectionContent") + "\n" +
+                                     PZManager::l10n().Localize("WaitingHaltedContent"));
+  game.Wait(5);
+  EXPECT_EQ(EntriesIn(Calls()), 3);
+  EXPECT_FALSE(IsSpinning());
+
+  servers.onEnterGame = {};
+  game.Click(popup->closeButtons[0]);
+  game.StepUntil([&] { return replies == 2; });
+  EXPECT_EQ(EntriesIn(Calls()), 4);
+  EXPECT_EQ(game.FindPopup(EPZPopupType::NetworkRetry), nullptr);
+}
+
+// The player is told what fails, and may try again at once; nothing more need be done.
+TEST_F(Network, AWaitingRequestThatKeepsFailingIsToldAfterTenSecondsAndGoesOn) {
+  using Rpc::StatusCode;
+  game.log.Allow("EnterGameRep");
+  game.drawInterval = 10;
+  const PZLocalizationControl& l10n = PZManager::l10n();
+  const auto failing = [](StatusCode code, std::string detail) {
+    return [=](auto& /*reply*/) { throw Rpc::RpcException(code, detail); };
+  };
+  const struct {
+    const char* name;
+    ScriptedServers::Script<EnterGameRep> script;
+    std::string header;
+    std::string body;
+  } cases[] = {
+      {"no connection", failing(StatusCode::Unavailable, "Busy."),
+       l10n.Localize("NetworkRetryPopupTitle"), l10n.Localize("WaitingNoConnectionContent")},
+      {"a refusal", failing(StatusCode::PermissionDenied, "Players of your\r\nkind may not."),
+       l10n.Localize("WaitingRefusedTitle"), "Players of your  kind may not."},
+      {"a failure without a word", failing(StatusCode::Unknown, ""),
+       l10n.Localize("WaitingServerFailedTitle"), l10n.Localize("WaitingServerFailedContent")},
+      {"a reply over the frame bound",
+       [](EnterGameRep& reply) {
+         reply.mutable_player()->set_nickname(std::string(Rpc::kMaxPayloadSize, 'a'));
+       },
+       l10n.Localize("WaitingServerFailedTitle"),
+       fmt::format(" bytes exceeds the limit of {}.", Rpc::kMaxPayloadSize)},
+  };
+  for (const auto& [name, script, header, body] : cases) {
+    SCOPED_TRACE(name);
+    servers.onEnterGame = script;
+    int replies = 0;
+    auto start = Time::UtcNow();
+    Players().EnterGame([&](const auto&) { ++replies; });
+    const PZUIPopup* popup = game.StepUntilPopup(EPZPopupType::NetworkRetry);
+    EXPECT_THAT(SecondsSince(start), testing::AllOf(testing::Ge(10), testing::Lt(11)));
+    EXPECT_THAT(RetryTexts(),
+                testing::Pair(header, testing::EndsWith(body + "\n" +
+                                                        l10n.Localize("WaitingGoesOnContent"))));
+    EXPECT_FALSE(IsSpinning()) << "The popup stands in for it.";
+
+    // Tried again, it is sent at once, and the popup returns ten seconds later.
+    const int sent = EntriesIn(Calls());
+    game.Click(popup->closeButtons[0]);
+    start = Time::UtcNow();
+    game.StepUntil([&] { return EntriesIn(Calls()) > sent; });
+    EXPECT_LT(SecondsSince(start), 1.5);
+    EXPECT_TRUE(IsSpinning());
+    popup = game.StepUntilPopup(EPZPopupType::NetworkRetry);
+    EXPECT_THAT(SecondsSince(start), testing::AllOf(testing::Ge(9.9), testing::Lt(11)));
+
+    // It goes on behind the popup, which goes once the request is answered.
+    servers.onEnterGame = {};
+    game.StepUntil([&] { return replies > 0; });
+    game.StepUntilAnswered();
+    EXPECT_EQ(replies, 1);
+    EXPECT_EQ(game.FindPopup(EPZPopupType::NetworkRetry), nullptr);
+    EXPECT_FALSE(IsSpinning());
+  }
 }
 
 TEST_F(Network, TheBusyIndicatorStaysOnForTheSlowerOfTwoRequests) {

@@ -138,7 +138,7 @@ void PZLoginScene::AskForTermsAgreement() {
   // The popup has closed by the time the answer comes, so every answer must lead somewhere.
   const auto onReply = WhileAlive(this, [this](const auto& reply) {
     if (reply.result() == Plovik::RESULT_TYPES_SUCCEEDED) {
-      Connect();
+      RegisterAndConnect();
     } else {
       FollowRefusal(PZManager::account().loginResult);
     }
@@ -159,6 +159,15 @@ void PZLoginScene::Connect() {
           ui_->SetConnectButton(WhileAlive(this, &PZLoginScene::Connect));
         }
       }));
+}
+
+// An account that has just agreed to the terms is new, and has no player yet: registering one
+// first spares an entry that could only be answered PlayerNotFound. Whatever the answer, the entry
+// follows, and registers the player itself if it must.
+void PZLoginScene::RegisterAndConnect() {
+  PZManager::network().playerManagementService()->RegisterPlayer(
+      WhileAlive(this, [this](const Plovik::RegisterPlayerRep& /*reply*/) { Connect(); }),
+      WhileAlive(this, &PZLoginScene::Connect), /*showsError=*/false);
 }
 
 void PZLoginScene::ShowMaintenanceAnnouncementPopup(std::string_view body) {

@@ -31,6 +31,7 @@ class PZLoginScene : public PZScene {
   // Leads on from a sign-in that did not succeed.
   void FollowRefusal(Plovik::ResultTypes verdict);
   void AskForTermsAgreement();
+  void RegisterAndConnect();
 
   QPointer<PZUILoginScene> ui_;
 };

@@ -62,9 +62,10 @@ void PZPlayerManagementService::EnterGame(EnterGameCallback callback) {
 }
 
 void PZPlayerManagementService::RegisterPlayer(ReplyCallback<Plovik::RegisterPlayerRep> callback,
-                                               FailureCallback onFailure) {
+                                               FailureCallback onFailure, bool showsError) {
   PZManager::network().Request(service_, &Client::RegisterPlayerAsync, Plovik::RegisterPlayerReq(),
-                               std::move(callback), /*shouldWait=*/false, std::move(onFailure));
+                               std::move(callback), /*shouldWait=*/false, std::move(onFailure),
+                               showsError);
 }
 
 void PZPlayerManagementService::IsPlayerNicknameAvailable(

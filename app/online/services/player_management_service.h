@@ -18,7 +18,7 @@ class PZPlayerManagementService {
   // controls. `callback` runs once, and sees Succeeded only if the game is ready to be played.
   void EnterGame(ReplyCallback<Plovik::EnterGameRep> callback);
   void RegisterPlayer(ReplyCallback<Plovik::RegisterPlayerRep> callback,
-                      FailureCallback onFailure = {});
+                      FailureCallback onFailure = {}, bool showsError = true);
   void IsPlayerNicknameAvailable(const std::string& newNickname,
                                  ReplyCallback<Plovik::IsPlayerNicknameAvailableRep> callback,
                                  FailureCallback onFailure = {});

@@ -49,7 +49,8 @@ TEST(Login, RegistersOnTheFirstRunAndKeepsTheTablesForTheSecond) {
   const std::string hash = PZManager::serverConfig().configHash();
   EXPECT_NE(nickname, "");
   EXPECT_NE(hash, "");
-  EXPECT_EQ(game.RequestCount("EnterGame"), 2);
+  EXPECT_EQ(game.RequestCount("EnterGame"), 1) << "The new account registers before it enters.";
+  EXPECT_EQ(game.log.Count("EnterGameReq.ConfigHash="), 1);
 
   // Tables that arrived would be stored again.
   game.StartUp();

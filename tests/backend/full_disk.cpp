@@ -9,7 +9,9 @@ namespace Plovik::Backend {
 namespace {
 
 std::atomic<bool> isFull = false;
-sqlite3_vfs* disk = nullptr;  // The real one, to which every call goes on.
+bool isMade = false;
+// The real one, to which every call goes on; kept for the files that were opened through ours.
+sqlite3_vfs* disk = nullptr;
 sqlite3_vfs fillable;
 
 // Ours, with the real file after it.
@@ -67,7 +69,8 @@ int Open(sqlite3_vfs* /*vfs*/, const char* name, sqlite3_file* file, int flags, 
 }  // namespace
 
 FullDisk::FullDisk() {
-  if (disk) throw std::logic_error("There is a fillable disk already.");
+  if (isMade) throw std::logic_error("There is a fillable disk already.");
+  isMade = true;
   disk = sqlite3_vfs_find(nullptr);
   fillable = *disk;
   fillable.szOsFile = static_cast<int>(sizeof(File)) + disk->szOsFile;
@@ -79,7 +82,7 @@ FullDisk::FullDisk() {
 FullDisk::~FullDisk() {
   sqlite3_vfs_register(disk, /*makeDflt=*/1);
   sqlite3_vfs_unregister(&fillable);
-  disk = nullptr;
+  isMade = false;
   isFull = false;
 }
 

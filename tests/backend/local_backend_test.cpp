@@ -105,6 +105,7 @@ TEST_F(Server, ACallThatFindsTheDiskFullSaysSoAndKeepsNothing) {
   EXPECT_EQ(client.Amount(kClearData), 0);
   EXPECT_EQ(client.End(play).result(), RESULT_TYPES_SUCCEEDED);
   EXPECT_EQ(client.Amount(kClearData), 1);
+  backend.reset();
 }
 
 TEST_F(Server, AStalledCallHoldsUpNeitherOtherCallsNorTheEnd) {

@@ -1,6 +1,8 @@
 #include "base/log.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <mutex>
 #include <string>
 
@@ -24,6 +26,52 @@ spdlog::logger& Console() {
   return *logger;
 }
 
+// The code point of the C1 control or the line or paragraph separator that starts the text, in
+// UTF-8, or 0: these break lines in some viewers as a line feed does.
+char32_t BreakingLetterAt(std::string_view text) {
+  const auto byte = [&](std::size_t at) {
+    return at < text.size() ? static_cast<unsigned char>(text[at]) : 0U;
+  };
+  if (byte(0) == 0xC2 && byte(1) >= 0x80 && byte(1) <= 0x9F) return byte(1);
+  if (byte(0) == 0xE2 && byte(1) == 0x80 && (byte(2) == 0xA8 || byte(2) == 0xA9)) {
+    return 0x2000 + byte(2) - 0x80;
+  }
+  return 0;
+}
+
+// The line with its control characters written as escapes, so that no text from outside can
+// break an entry into lines of its own, forge one, or steer a terminal: one entry, one line.
+std::string_view Escaped(std::string_view line, std::string& escaped) {
+  const auto isPlain = [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte >= 0x20 && byte != 0x7F && byte != 0xC2 && byte != 0xE2;
+  };
+  if (std::ranges::all_of(line, isPlain)) return line;
+  escaped.reserve(line.size() + 16);
+  for (std::size_t at = 0; at < line.size();) {
+    const char c = line[at];
+    const auto byte = static_cast<unsigned char>(c);
+    if (const char32_t letter = BreakingLetterAt(line.substr(at))) {
+      escaped += fmt::format("\\u{:04x}", static_cast<std::uint32_t>(letter));
+      at += letter < 0x100 ? 2 : 3;
+      continue;
+    }
+    if (c == '\n') {
+      escaped += "\\n";
+    } else if (c == '\r') {
+      escaped += "\\r";
+    } else if (c == '\t') {
+      escaped += "\\t";
+    } else if (byte < 0x20 || byte == 0x7F) {
+      escaped += fmt::format("\\x{:02x}", byte);
+    } else {
+      escaped += c;
+    }
+    ++at;
+  }
+  return escaped;
+}
+
 // Far above any line of the game's own, so that only a text from outside is ever cut.
 constexpr std::size_t kMostLineBytes = 64 << 10;
 
@@ -39,8 +87,9 @@ std::string_view Bounded(std::string_view line, std::string& cut) {
 }  // namespace
 
 void Write(Level level, std::string_view whole) {
+  std::string escaped;
   std::string cut;
-  const std::string_view line = Bounded(whole, cut);
+  const std::string_view line = Bounded(Escaped(whole, escaped), cut);
   constexpr std::array kLevels{spdlog::level::debug, spdlog::level::info, spdlog::level::warn,
                                spdlog::level::err};
   const std::lock_guard lock(sinkMutex);

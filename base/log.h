@@ -13,7 +13,9 @@ namespace PZ::Log {
 
 enum class Level { Debug, Info, Warning, Error };
 
-// A line longer than 64 KiB is cut, as one that carries a text from outside may be.
+// Every entry is one line: its control characters, and the letters that some viewers break lines
+// at, are written as escapes ("\n", "\x1b", "\u2028"), whoever's text holds them. A line longer
+// than 64 KiB is cut, as one that carries a text from outside may be.
 void Write(Level level, std::string_view line);
 
 template <typename... Args>

@@ -158,31 +158,36 @@ void PZNetworkControl::InitializeChannels() {
   const PZCdnConfigData& config = PZManager::cdnConfig().ConfigData;
   Log::Info("gameUrl = {}", config.gameServerAddress);
   Log::Info("authURL = {}", config.authServerAddress);
+  // The keeper's own calls take the deadline of any other.
+  const TokenKeeper::Patience patience{
+      std::chrono::duration<double>(PZManager::table().config().network.deadlineSeconds),
+      quitting_.get_token()};
 
   // The auth channel renews refused tokens through itself, so it holds itself weakly.
   const auto authHolder = std::make_shared<std::weak_ptr<Rpc::Channel>>();
-  authChannel_ = MakeChannel(
-      config.authServerAddress,
-      [this, authHolder](const Rpc::CallCredentialsContext& context, Rpc::Metadata& headers) {
-        // What renews the tokens cannot wait for a renewal.
-        if (context.refusedAttemptStart && !IsOwnCallOfTheTokens(context.method)) {
-          if (const std::shared_ptr<Rpc::Channel> channel = authHolder->lock()) {
-            OnVerdict(tokens_->Renew(Plovik::AuthService::AuthServiceClient(channel),
-                                     *context.refusedAttemptStart, quitting_.get_token()));
-          }
-        }
-        tokens_->Authorize(headers);
-      });
+  authChannel_ =
+      MakeChannel(config.authServerAddress,
+                  [this, authHolder, patience](const Rpc::CallCredentialsContext& context,
+                                               Rpc::Metadata& headers) {
+                    // What renews the tokens cannot wait for a renewal.
+                    if (context.refusedAttemptStart && !IsOwnCallOfTheTokens(context.method)) {
+                      if (const std::shared_ptr<Rpc::Channel> channel = authHolder->lock()) {
+                        OnVerdict(tokens_->Renew(Plovik::AuthService::AuthServiceClient(channel),
+                                                 *context.refusedAttemptStart, patience));
+                      }
+                    }
+                    tokens_->Authorize(headers);
+                  });
   *authHolder = authChannel_;
   const Plovik::AuthService::AuthServiceClient auth(authChannel_);
   gameChannel_ = MakeChannel(
       config.gameServerAddress,
-      [this, auth](const Rpc::CallCredentialsContext& context, Rpc::Metadata& headers) {
+      [this, auth, patience](const Rpc::CallCredentialsContext& context, Rpc::Metadata& headers) {
         // A refresh outlasts the call that caused it, since the server may have replaced the
         // tokens.
         OnVerdict(context.refusedAttemptStart
-                      ? tokens_->Renew(auth, *context.refusedAttemptStart, quitting_.get_token())
-                      : tokens_->RefreshIfExpired(auth, quitting_.get_token()));
+                      ? tokens_->Renew(auth, *context.refusedAttemptStart, patience)
+                      : tokens_->RefreshIfExpired(auth, patience));
         tokens_->Authorize(headers);
       });
 }

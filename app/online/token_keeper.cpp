@@ -15,6 +15,11 @@ std::string ToText(Clock::time_point time) {
   return fmt::format("{:%FT%TZ}", fmt::gmtime(Clock::to_time_t(time)));
 }
 
+Plovik::Rpc::CallOptions OptionsOf(const TokenKeeper::Patience& patience) {
+  return {.deadline = Plovik::Rpc::DeadlineAfter(patience.deadline),
+          .cancellation = patience.cancellation};
+}
+
 }  // namespace
 
 void TokenKeeper::Update(const Plovik::AuthTokenSetDto& tokens) {
@@ -47,7 +52,7 @@ void TokenKeeper::Authorize(Plovik::Rpc::Metadata& headers) const {
 }
 
 Plovik::ResultTypes TokenKeeper::RefreshIfExpired(
-    const Plovik::AuthService::AuthServiceClient& auth, std::stop_token cancellation) {
+    const Plovik::AuthService::AuthServiceClient& auth, const Patience& patience) {
   // The expiry is read second, or a refresh that has only just ended would be repeated.
   const std::unique_lock turn(refreshing_, std::try_to_lock);
   const Tokens current = Current();
@@ -55,21 +60,21 @@ Plovik::ResultTypes TokenKeeper::RefreshIfExpired(
       current.accessTokenExpDate > std::chrono::floor<std::chrono::seconds>(Time::UtcNow())) {
     return Plovik::RESULT_TYPES_NO_RESULT;
   }
-  return Refresh(auth, current.refreshToken, std::move(cancellation));
+  return Refresh(auth, current.refreshToken, patience);
 }
 
 Plovik::ResultTypes TokenKeeper::Renew(const Plovik::AuthService::AuthServiceClient& auth,
                                        Plovik::Rpc::Clock::time_point refusedAttemptStart,
-                                       std::stop_token cancellation) {
+                                       const Patience& patience) {
   const std::lock_guard turn(refreshing_);
   if (renewed_ > refusedAttemptStart) return Plovik::RESULT_TYPES_NO_RESULT;
 
   Log::Info("The back end refused the access token; renewing it.");
-  const Plovik::ResultTypes refreshed = Refresh(auth, Current().refreshToken, cancellation);
+  const Plovik::ResultTypes refreshed = Refresh(auth, Current().refreshToken, patience);
   if (refreshed == Plovik::RESULT_TYPES_SUCCEEDED || refreshed == Plovik::RESULT_TYPES_BANNED) {
     return refreshed;
   }
-  const Plovik::ResultTypes signedIn = SignInAnew(auth, std::move(cancellation));
+  const Plovik::ResultTypes signedIn = SignInAnew(auth, patience);
   // Whatever came of it answers every call that was refused until now: those sent again after
   // this may ask once more.
   renewed_ = Plovik::Rpc::Clock::now();
@@ -78,15 +83,14 @@ Plovik::ResultTypes TokenKeeper::Renew(const Plovik::AuthService::AuthServiceCli
 
 Plovik::ResultTypes TokenKeeper::Refresh(const Plovik::AuthService::AuthServiceClient& auth,
                                          const std::string& refreshToken,
-                                         std::stop_token cancellation) {
+                                         const Patience& patience) {
   const Clock::time_point start = Time::UtcNow();
   Log::Info("Token updating... now: {}", ToText(start));
   Plovik::RefreshAccessTokenReq request;
   request.set_refresh_token(refreshToken);
   Plovik::RefreshAccessTokenRep reply;
   try {
-    reply = auth.RefreshAccessToken(
-        request, Plovik::Rpc::CallOptions{.cancellation = std::move(cancellation)});
+    reply = auth.RefreshAccessToken(request, OptionsOf(patience));
   } catch (const Plovik::Rpc::RpcException& failure) {
     Log::Info("Failed to refresh token. (StatusCode: {}, Message: {})", ToString(failure.code()),
               failure.what());
@@ -107,7 +111,7 @@ Plovik::ResultTypes TokenKeeper::Refresh(const Plovik::AuthService::AuthServiceC
 }
 
 Plovik::ResultTypes TokenKeeper::SignInAnew(const Plovik::AuthService::AuthServiceClient& auth,
-                                            std::stop_token cancellation) {
+                                            const Patience& patience) {
   std::optional<Plovik::SignInWithQorvAuthenticationReq> request;
   {
     const std::lock_guard lock(mutex_);
@@ -118,8 +122,7 @@ Plovik::ResultTypes TokenKeeper::SignInAnew(const Plovik::AuthService::AuthServi
   Log::Info("Signing in anew.");
   Plovik::SignInWithQorvAuthenticationRep reply;
   try {
-    reply = auth.SignInWithQorvAuthentication(
-        *request, Plovik::Rpc::CallOptions{.cancellation = std::move(cancellation)});
+    reply = auth.SignInWithQorvAuthentication(*request, OptionsOf(patience));
   } catch (const Plovik::Rpc::RpcException& failure) {
     Log::Info("Failed to sign in anew. (StatusCode: {}, Message: {})", ToString(failure.code()),
               failure.what());

@@ -22,17 +22,24 @@ class TokenKeeper {
   // Adds the bearer header, whether or not the access token is still good.
   void Authorize(Plovik::Rpc::Metadata& headers) const;
 
+  // How long each of the keeper's own calls may take, and what gives them up.
+  struct Patience {
+    std::chrono::duration<double> deadline;
+    std::stop_token cancellation;
+  };
+
   // Asks for new tokens and waits for them, if the access token has expired and no other thread is
-  // asking. Gives the server's verdict, or NoResult without one.
+  // asking. Gives the server's verdict, or NoResult without one: a refresh that fails, or that
+  // misses its deadline, is asked again by the next call that finds the token expired.
   Plovik::ResultTypes RefreshIfExpired(const Plovik::AuthService::AuthServiceClient& auth,
-                                       std::stop_token cancellation);
+                                       const Patience& patience);
   // Gets new tokens in place of ones that the server refused on an attempt that set out at
   // `refusedAttemptStart`: by a refresh, or where that is refused, by signing in anew. Tokens got
   // after that moment serve all the calls that were refused meanwhile, and one that waits for them
   // asks for no others. Gives the last verdict, or NoResult without one.
   Plovik::ResultTypes Renew(const Plovik::AuthService::AuthServiceClient& auth,
                             Plovik::Rpc::Clock::time_point refusedAttemptStart,
-                            std::stop_token cancellation);
+                            const Patience& patience);
 
  private:
   struct Tokens {
@@ -44,9 +51,9 @@ class TokenKeeper {
   Tokens Current() const;
   // While refreshing_ is held.
   Plovik::ResultTypes Refresh(const Plovik::AuthService::AuthServiceClient& auth,
-                              const std::string& refreshToken, std::stop_token cancellation);
+                              const std::string& refreshToken, const Patience& patience);
   Plovik::ResultTypes SignInAnew(const Plovik::AuthService::AuthServiceClient& auth,
-                                 std::stop_token cancellation);
+                                 const Patience& patience);
 
   mutable std::mutex mutex_;
   Tokens tokens_;

@@ -323,7 +323,7 @@ Routine PZMainPlayScene::DoEndMainPlayWithDelay() {
 }
 
 void PZMainPlayScene::OnEndMainPlay(const Plovik::EndMainPlayRep& reply) {
-  Log::Info("EndMainPlayRep:\n{0}", Plovik::ToString(reply));
+  Log::Debug("EndMainPlayRep:\n{0}", Plovik::ToString(reply));
   if (reply.result() != Plovik::RESULT_TYPES_SUCCEEDED) {
     PZManager::scene().Load(EPZSceneType::Lobby);
     return;

@@ -159,6 +159,22 @@ TEST(Log, CutsALineThatCarriesALongTextFromOutsideBetweenTwoLetters) {
   EXPECT_EQ(log.Count("more)"), 1);
 }
 
+TEST(Log, WritesEveryEntryOnOneLine) {
+  CapturedLog log;
+  Log::Info("Exception in EnterGameRep: Internal: {}",
+            "Busy\r\n12:00:00.000 info [Forged] the player was banned");
+  Log::Info("{}",
+            "a\tb\x1b[31mc\x7f\x01"
+            "d\u0085e\u2028f\u2029g");
+  // Letters that break no line stay as they are, those that start like the ones above among them.
+  Log::Info("{}", "caf\u00e9 \u00a0\u2014\\n");
+  EXPECT_EQ(log.Text(),
+            "Exception in EnterGameRep: Internal: Busy\\r\\n12:00:00.000 info [Forged] the player "
+            "was banned\n"
+            "a\\tb\\x1b[31mc\\x7f\\x01d\\u0085e\\u2028f\\u2029g\n"
+            "caf\u00e9 \u00a0\u2014\\n\n");
+}
+
 TEST_F(SceneObjects, HearWhileActiveWhatTheySubscribedToWhileActive) {
   Probe* const probe = NewProbe("a");
   QObject other;

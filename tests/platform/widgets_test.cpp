@@ -260,7 +260,7 @@ TEST_F(Widgets, ALineToTypeTakesNoMoreThanALabelShows) {
 // More than a frame's share to draw on any machine: with a border, each plate's image is whole.
 constexpr std::string_view kPlatesBehindACurtain = R"(Curtain {
   anchors.fill: parent
-  Repeater { model: 40; Plate { width: 600; height: 600; color: "red"; borderColor: color; borderWidth: 1 } }
+  Repeater { model: 40; Plate { width: 1000; height: 1000; color: "red"; borderColor: color; borderWidth: 1 } }
   Button { width: 200; height: 200 }
 })";
 

@@ -182,14 +182,45 @@ TEST_F(ChannelTest, SendsWhatTheProtocolAsks) {
   EXPECT_EQ(requests[1].headers.Get("host"), "other.example");
 }
 
-TEST_F(ChannelTest, RetriesOnlyWhatThePolicyAllows) {
+// How a server says that a call failed before any reply: in the headers alone, as our back end
+// does, or in a body of one trailer frame, as many servers and proxies do.
+enum class StatusForm { InHeaders, InATrailerFrame };
+
+class ChannelForms : public ChannelTest, public testing::WithParamInterface<StatusForm> {
+ protected:
+  // The failure, with more trailers, in the form of the test.
+  static HttpResponse Failure(const Status& status, const Metadata& more = {}) {
+    if (GetParam() == StatusForm::InHeaders) {
+      HttpResponse response = MakeResponse(status);
+      for (const auto& [key, value] : more) response.headers.Add(key, value);
+      return response;
+    }
+    std::string trailers = FormatTrailers(status);
+    for (const auto& [key, value] : more) trailers += key + ": " + value + "\r\n";
+    return {.headers = {{"content-type", std::string(kContentType)}},
+            .body = TrailerFrame(trailers)};
+  }
+  static Fault Fails(const Status& status, const Metadata& more = {}) {
+    return With(Failure(status, more));
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Both, ChannelForms,
+                         testing::Values(StatusForm::InHeaders, StatusForm::InATrailerFrame),
+                         [](const testing::TestParamInfo<StatusForm>& form) {
+                           return form.param == StatusForm::InHeaders ? "InHeaders"
+                                                                      : "InATrailerFrame";
+                         });
+
+TEST_P(ChannelForms, RetriesOnlyWhatThePolicyAllows) {
   using enum StatusCode;
-  const Fault busy = With(MakeResponse({Unavailable}));
+  const Fault busy = Fails({Unavailable});
   const std::string reply = MessageFrame("");
-  std::string trailers;
-  AppendFrame(trailers, FrameType::Trailers, FormatTrailers({Unavailable}));
   const auto pushback = [](const char* time) {
     return With({503, {{"grpc-retry-pushback-ms", time}}});
+  };
+  const auto busyFor = [](const char* time) {
+    return Fails({Unavailable}, {{"grpc-retry-pushback-ms", time}});
   };
   const struct {
     const char* name;
@@ -200,31 +231,25 @@ TEST_F(ChannelTest, RetriesOnlyWhatThePolicyAllows) {
   } kCases[] = {
       {"recovers", {busy, With({503})}, OK, 3},
       {"gives up", {busy, busy, busy}, Unavailable, 3},
-      {"another status", {With(MakeResponse({Aborted}))}, Aborted, 1},
+      {"another status", {Fails({Aborted})}, Aborted, 1},
       {"after a reply", {With(MakeResponse({Unavailable}, reply))}, Unavailable, 1},
-      {"after its headers",
-       {With({.headers = {{"content-type", std::string(kContentType)}}, .body = trailers})},
-       Unavailable,
-       1},
       {"the server names the wait", {pushback("2")}, OK, 2},
       {"the server forbids it", {pushback("-1")}, Unavailable, 1},
+      {"the server names the wait with its status", {busyFor("2")}, OK, 2},
+      {"the server forbids it with its status", {busyFor("-1")}, Unavailable, 1},
       {"a redirect is not followed", {With({307, {{"location", address + "/x"}}})}, Unknown, 1},
       {"no reply", {With(MakeResponse({}))}, Internal, 1},
       {"two replies", {With(MakeResponse({}, reply + reply))}, Internal, 1},
       {"no valid reply", {With(MakeResponse({}, MessageFrame("\x08")))}, Internal, 1},
       // Refused credentials are renewed once, whatever the policy.
-      {"refused credentials", {With(MakeResponse({Unauthenticated}))}, OK, 2, 1},
+      {"refused credentials", {Fails({Unauthenticated})}, OK, 2, 1},
       {"refused renewed credentials",
-       {With(MakeResponse({Unauthenticated})), With(MakeResponse({Unauthenticated}))},
+       {Fails({Unauthenticated}), Fails({Unauthenticated})},
        Unauthenticated,
        2,
        1},
       {"refused after a reply", {With(MakeResponse({Unauthenticated}, reply))}, Unauthenticated, 1},
-      {"busy after a renewal",
-       {With(MakeResponse({Unauthenticated})), busy, busy},
-       Unavailable,
-       3,
-       1},
+      {"busy after a renewal", {Fails({Unauthenticated}), busy, busy}, Unavailable, 3, 1},
   };
   // Every attempt asks for its own credentials.
   std::atomic<int> asked = 0;
@@ -246,6 +271,39 @@ TEST_F(ChannelTest, RetriesOnlyWhatThePolicyAllows) {
     EXPECT_EQ(Requests().back().headers.Get("authorization"), "Bearer " + std::to_string(attempts));
     EXPECT_EQ(renewals, renewed) << name;
   }
+}
+
+TEST_P(ChannelForms, WaitsAsLongAsTheServerAsks) {
+  options.retryPolicy.initialBackoff = options.retryPolicy.maxBackoff = 1ms;
+  Inject({Fails({StatusCode::Unavailable}, {{"grpc-retry-pushback-ms", "300"}})});
+  const Clock::time_point start = Clock::now();
+  EXPECT_EQ(CodeOfCall(), StatusCode::OK);
+  EXPECT_GE(Clock::now() - start, 300ms);
+  EXPECT_THAT(Requests(), SizeIs(2));
+}
+
+// A step that cannot renew what was refused gives the same again, which is not sent.
+TEST_P(ChannelForms, SendsRefusedCredentialsOnce) {
+  std::atomic<int> asked = 0;
+  options.credentials = [&](const CallCredentialsContext&, Metadata& headers) {
+    ++asked;
+    headers.Add("authorization", "Bearer old");
+  };
+  Inject({Fails({StatusCode::Unauthenticated, "Revoked."})});
+  EXPECT_EQ(StatusOf([&] { Connect().GetPuzzleById(ById(1)); }),
+            (Status{StatusCode::Unauthenticated, "Revoked."}));
+  EXPECT_THAT(Requests(), SizeIs(1));
+  EXPECT_EQ(asked, 2);
+}
+
+// A refusal may carry as much in its trailers as in its headers, such as long details.
+TEST_P(ChannelForms, TakesAStatusAsLargeAsHeadersMayBe) {
+  const std::string detail(80 << 10, 'x');
+  Inject({Fails({StatusCode::Unauthenticated, detail})});
+  const Status status = StatusOf([&] { Connect().GetPuzzleById(ById(1)); });
+  EXPECT_EQ(status.code, StatusCode::Unauthenticated);
+  EXPECT_EQ(status.detail.size(), detail.size());
+  EXPECT_THAT(Requests(), SizeIs(1));
 }
 
 TEST(RetryPolicy, BacksOffAtRandomUpToTheGrownBackoff) {

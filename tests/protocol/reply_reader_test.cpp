@@ -40,6 +40,13 @@ Reading Read(const HttpResponse& response, size_t pieceSize) {
 
 HttpResponse Frames(std::string body) { return {200, {kGrpcWeb}, std::move(body)}; }
 
+// A refusal of exactly that many bytes.
+std::string Trailers(size_t size) {
+  std::string trailers = "grpc-status: 16\r\ngrpc-message: ";
+  trailers.append(size - trailers.size() - 2, 'x');
+  return trailers + "\r\n";
+}
+
 TEST(ReplyReader, FindsTheStatusOfEveryResponse) {
   using enum StatusCode;
   const std::string one = MessageFrame("\x08\x01");
@@ -82,6 +89,10 @@ TEST(ReplyReader, FindsTheStatusOfEveryResponse) {
       {"no valid message", Frames(MessageFrame("\x12\x05") + kOk), Internal},
       {"a frame one byte too large", Frames(FromHex("00 01 00 00 01")), ResourceExhausted},
       {"a frame of 4 GiB", Frames(FromHex("80 FF FF FF FF")), ResourceExhausted},
+      {"trailers as large as headers may be", Frames(TrailerFrame(Trailers(kMaxHeaderBytes))),
+       Unauthenticated},
+      {"trailers a byte larger", Frames(TrailerFrame(Trailers(kMaxHeaderBytes + 1))),
+       ResourceExhausted},
   };
   for (const auto& [name, response, code, ids] : kCases) {
     for (const size_t pieceSize : {1, 4, 1000}) {
@@ -89,6 +100,29 @@ TEST(ReplyReader, FindsTheStatusOfEveryResponse) {
       EXPECT_EQ(reading.status.code, code) << name;
       EXPECT_EQ(reading.ids, ids) << name;
     }
+  }
+}
+
+// A status before any message leaves the call free to be tried again, in whichever form it came.
+TEST(ReplyReader, CommitsTheCallOnceAMessageHasBegun) {
+  const std::string one = MessageFrame("\x08\x01");
+  const struct {
+    const char* name;
+    HttpResponse response;
+    bool hasBegun;
+  } kCases[] = {
+      {"a status in headers alone", {200, {kGrpcWeb, {"grpc-status", "14"}}}, false},
+      {"a status in one trailer frame", Frames(TrailerFrame("grpc-status: 14\r\n")), false},
+      {"the first byte of a message", Frames(one.substr(0, 1)), true},
+      {"a message cut short", Frames(one.substr(0, 6)), true},
+      {"an empty message", Frames(MessageFrame("")), true},
+      {"a message and its status", Frames(one + TrailerFrame("grpc-status: 14\r\n")), true},
+      {"an error page", {503, {}, "<html>"}, false},
+  };
+  for (const auto& [name, response, hasBegun] : kCases) {
+    ReplyReader reader([](const std::string&) {});
+    for (const char byte : response.body) reader.Feed(response, {&byte, 1});
+    EXPECT_EQ(reader.HasBegun(), hasBegun) << name;
   }
 }
 

@@ -36,6 +36,14 @@ int CapturedLog::Count(std::string_view part) const {
       std::ranges::count_if(lines_, [&](const Line& line) { return Holds(line.text, part); }));
 }
 
+std::optional<Log::Level> CapturedLog::LevelOf(std::string_view part) const {
+  const std::lock_guard lock(mutex_);
+  const auto found =
+      std::ranges::find_if(lines_, [&](const Line& line) { return Holds(line.text, part); });
+  if (found == lines_.end()) return std::nullopt;
+  return found->level;
+}
+
 std::string CapturedLog::Text() const {
   const std::lock_guard lock(mutex_);
   std::string text;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,8 @@ class CapturedLog {
   // The number of lines that contain this text.
   int Count(std::string_view part) const;
   bool Contains(std::string_view part) const { return Count(part) > 0; }
+  // The level of the first line that contains this text.
+  std::optional<Log::Level> LevelOf(std::string_view part) const;
   std::string Text() const;
 
  private:

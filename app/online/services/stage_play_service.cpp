@@ -41,7 +41,7 @@ void PZStagePlayService::ClaimMainPlayRouletteReward(std::shared_ptr<PZPuzzlePla
 
   auto onReply = [playRecord = std::move(playRecord), isJackpot,
                   callback = std::move(callback)](const auto& reply) {
-    Log::Info("ClaimMainPlayRouletteRewardRep\n{}", Plovik::ToString(reply));
+    Log::Debug("ClaimMainPlayRouletteRewardRep\n{}", Plovik::ToString(reply));
     if (callback) callback(reply, playRecord, isJackpot);
   };
   PZManager::network().Request(service_, &Client::ClaimMainPlayRouletteRewardAsync, request,

@@ -91,20 +91,22 @@ class Channel::Call final : public ClientCall {
 
     const RetryPolicy& policy = channel_->options.retryPolicy;
     bool isRenewed = false;
-    std::optional<Clock::time_point> refusedAttemptStart;
+    Metadata credentials = Credentials({});
     for (int attemptsMade = 0, backoffs = 0;;) {
       const Clock::time_point start = Clock::now();
-      const Attempted attempt =
-          Attempt(body, HeadersOfAttempt(attemptsMade++, std::exchange(refusedAttemptStart, {})));
+      const Attempted attempt = Attempt(body, HeadersOfAttempt(credentials, attemptsMade++));
       const Status& status = attempt.ending.status;
       if (status.code == StatusCode::OK) return;
 
       // Refused credentials may only be old, as when the server has revoked them before their
-      // time or the device's clock is late; the server did nothing with the call.
+      // time or the device's clock is late; the server did nothing with the call. The same ones
+      // again would only be refused again.
       if (status.code == StatusCode::Unauthenticated && !attempt.committed && !isRenewed &&
           channel_->options.credentials) {
         isRenewed = true;
-        refusedAttemptStart = start;
+        Metadata renewed = Credentials(start);
+        if (renewed == credentials) throw RpcException(status);
+        credentials = std::move(renewed);
         continue;
       }
 
@@ -120,17 +122,22 @@ class Channel::Call final : public ClientCall {
       } else {
         replies_.Pause(std::chrono::duration_cast<Clock::duration>(policy.Backoff(++backoffs)));
       }
+      // Each attempt asks for credentials anew, so that a retry after a long pause sends a token
+      // that is still good.
+      credentials = Credentials({});
     }
   }
 
-  // Each attempt asks for credentials anew, so that a retry after a long pause sends a token that
-  // is still good.
-  Metadata HeadersOfAttempt(int attemptsMade,
-                            std::optional<Clock::time_point> refusedAttemptStart) const {
+  // The caller's headers with what the credential step adds.
+  Metadata Credentials(std::optional<Clock::time_point> refusedAttemptStart) const {
     Metadata headers = options_.headers;
     if (const CallCredentials& credentials = channel_->options.credentials) {
       credentials({path_, stop_.get_token(), refusedAttemptStart}, headers);
     }
+    return headers;
+  }
+
+  Metadata HeadersOfAttempt(Metadata headers, int attemptsMade) const {
     headers.Add("content-type", kContentType);
     headers.Add("accept", kContentType);
     headers.Add("x-grpc-web", "1");
@@ -143,8 +150,9 @@ class Channel::Call final : public ClientCall {
 
   struct Attempted {
     ReplyReader::Ending ending;
-    // As in gRPC, an attempt whose response has begun is final. Only a failure before any response,
-    // an answer from something on the way, or a status in headers alone may be tried again.
+    // As in gRPC, an attempt whose reply has begun is final. A failure before any response, an
+    // answer from something on the way, or a status before any message (in the headers, or in a
+    // body of one trailer frame) may be tried again.
     bool committed = false;
   };
 

@@ -27,7 +27,8 @@ struct CallCredentialsContext {
 // Adds to the headers of a call. It runs on the call's own thread before each attempt, and may
 // block. What it throws fails the call and reaches the caller unchanged.
 //
-// A call whose credentials are refused is sent again at once, once, with what the step gives then.
+// A call whose credentials are refused is sent again at once, once, with what the step gives then,
+// unless that is what was refused.
 using CallCredentials = std::function<void(const CallCredentialsContext&, Metadata& headers)>;
 
 struct ChannelOptions {

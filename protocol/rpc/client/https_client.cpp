@@ -16,7 +16,6 @@ namespace {
 using Outcome = HttpsClient::Outcome;
 
 constexpr size_t kMaxIdleConnections = 4;
-constexpr size_t kMaxHeaderBytes = 256 << 10;
 // Of a body that is kept whole, for a caller that takes no pieces.
 constexpr size_t kMaxBodyBytes = 16 << 20;
 

@@ -8,9 +8,8 @@ namespace Plovik::Rpc {
 namespace {
 
 constexpr int kHttpOk = 200;
-// The most that is taken of trailers, and of an error page that is read only to keep the
-// connection.
-constexpr size_t kMaxTextSize = 64 << 10;
+// The most that is taken of an error page, which is read only to keep the connection.
+constexpr size_t kMaxIgnoredBytes = 64 << 10;
 
 bool HasFrames(const HttpResponse& response) {
   return response.status == kHttpOk && HasGrpcWebContentType(response.headers);
@@ -33,17 +32,20 @@ ReplyReader::ReplyReader(std::function<void(std::string)> onMessage)
 void ReplyReader::Feed(const HttpResponse& response, std::string_view piece) {
   if (!HasFrames(response)) {
     ignoredBytes_ += piece.size();
-    if (ignoredBytes_ > kMaxTextSize) throw RpcException(StatusWithoutFrames(response));
+    if (ignoredBytes_ > kMaxIgnoredBytes) throw RpcException(StatusWithoutFrames(response));
     return;
   }
-  hasBegun_ = hasBegun_ || !piece.empty();
   while (!piece.empty()) {
     if (trailers_) throw RpcException(StatusCode::Internal, "The body goes on after its trailers.");
     std::optional<Frame> frame = frames_.Read(piece);
-    if (!frame) return;
+    if (!frame) {
+      hasBegun_ = hasBegun_ || frames_.IsInMessage();
+      return;
+    }
     if (frame->type == FrameType::Message) {
+      hasBegun_ = true;
       onMessage_(std::move(frame->payload));
-    } else if (frame->payload.size() <= kMaxTextSize) {
+    } else if (frame->payload.size() <= kMaxHeaderBytes) {
       trailers_ = ParseTrailers(frame->payload);
     } else {
       throw RpcException(StatusCode::ResourceExhausted, "The trailers are too large.");

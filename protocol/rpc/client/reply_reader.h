@@ -28,7 +28,8 @@ class ReplyReader {
   Ending Finish(const HttpResponse& response) const;
 
   bool HasTrailers() const { return trailers_.has_value(); }
-  // Whether the body of a gRPC-Web response has begun: the call is then committed.
+  // Whether a message has begun to arrive: the call is then committed. A status before any message,
+  // in the headers or in a body of one trailer frame, leaves it free to be tried again.
   bool HasBegun() const { return hasBegun_; }
 
  private:

@@ -8,7 +8,7 @@
 namespace Plovik::Rpc {
 
 // When a failed call is tried again, as gRPC's service configuration defines it. A call whose
-// response has begun is committed and never repeated.
+// reply has begun to arrive is committed and never repeated; a status before any message is not.
 struct RetryPolicy {
   using Seconds = std::chrono::duration<double>;
 

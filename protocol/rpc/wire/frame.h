@@ -42,6 +42,10 @@ class FrameReader {
   std::optional<Frame> Read(std::string_view& input);
   // Says that the body has ended, which it must not do inside a frame.
   void Finish() const;
+  // Whether the frame that has begun, and is not whole yet, carries a message.
+  bool IsInMessage() const {
+    return !header_.empty() && static_cast<FrameType>(header_[0]) == FrameType::Message;
+  }
 
  private:
   std::string header_;

@@ -150,17 +150,67 @@ TEST(NetworkRefusal, ARefusedTokenIsRenewedAndTheCallSentAgain) {
         "SignInWithQorvAuthentication Bearer access-secret-1", "EnterGame Bearer access-secret-3"}},
   };
   for (const auto& [name, refresh, calls] : cases) {
-    SCOPED_TRACE(name);
-    OnlineGame game;
-    game.log.Allow("result: Unauthorized");
-    ScriptedServers servers(game);
-    servers.Refuse("access-secret-1");
-    servers.onRefresh = Answers(refresh);
-    game.Start();
-    game.ContinueToLobby();
-    EXPECT_THAT(servers.Calls(), testing::ElementsAreArray(calls));
-    EXPECT_EQ(PZManager::account().nickname, "Snowdrop");
+    for (const bool inATrailerFrame : {false, true}) {
+      SCOPED_TRACE(
+          fmt::format("{}, {}", name, inATrailerFrame ? "in a trailer frame" : "in headers"));
+      OnlineGame game;
+      game.log.Allow("result: Unauthorized");
+      ScriptedServers servers(game);
+      servers.answersInATrailerFrame = inATrailerFrame;
+      servers.Refuse("access-secret-1");
+      servers.onRefresh = Answers(refresh);
+      game.Start();
+      game.ContinueToLobby();
+      EXPECT_THAT(servers.Calls(), testing::ElementsAreArray(calls));
+      EXPECT_EQ(PZManager::account().nickname, "Snowdrop");
+    }
   }
+}
+
+// The channel tries a busy server again however it sends its status.
+TEST_F(Network, ABusyServerIsTriedAgainWhicheverWayItSaysSo) {
+  for (const bool inATrailerFrame : {false, true}) {
+    SCOPED_TRACE(inATrailerFrame ? "in a trailer frame" : "in headers");
+    servers.answersInATrailerFrame = inATrailerFrame;
+    std::atomic<bool> isBusy = true;
+    servers.onRegister = [&](auto&) {
+      if (isBusy.exchange(false)) throw Rpc::RpcException(Rpc::StatusCode::Unavailable, "Busy.");
+    };
+    int replies = 0;
+    Players().RegisterPlayer([&](const auto&) { ++replies; });
+    game.StepUntilAnswered();
+    EXPECT_EQ(replies, 1);
+    EXPECT_FALSE(game.Shows("RegisterPlayerRep"));
+  }
+  EXPECT_THAT(Calls(), testing::Each("RegisterPlayer Bearer access-secret-1"));
+  EXPECT_THAT(Calls(), testing::SizeIs(4));
+}
+
+// A server's text cannot forge a line of the log.
+TEST_F(Network, AStatusMessageReachesTheLogOnOneLine) {
+  game.log.Allow("RegisterPlayerRep");
+  servers.onRegister = [](auto&) {
+    throw Rpc::RpcException(Rpc::StatusCode::Internal,
+                            "Busy\r\n12:00:00.000 info [Forged] the player was banned");
+  };
+  CallAndWait();
+  EXPECT_EQ(game.log.Count("Internal: Busy\\r\\n12:00:00.000 info [Forged] the player was banned"),
+            1);
+  EXPECT_THAT(game.log.Text(), testing::Not(testing::HasSubstr("\n12:00:00.000")));
+}
+
+// The keeper renews no call of its own: a refused refresh is not sent again with the same tokens.
+TEST_F(Network, ARefusedRefreshIsSentOnce) {
+  servers.Refuse("access-secret-1");
+  servers.onRefresh = [](auto&) {
+    throw Rpc::RpcException(Rpc::StatusCode::Unauthenticated, "Refused.");
+  };
+  CallAndWait();
+  EXPECT_THAT(Calls(), ElementsAre("RegisterPlayer Bearer access-secret-1",
+                                   "RefreshAccessToken Bearer access-secret-1",
+                                   "SignInWithQorvAuthentication Bearer access-secret-1",
+                                   // The refused refresh made tokens of its own.
+                                   "RegisterPlayer Bearer access-secret-3"));
 }
 
 TEST(NetworkRefusal, TheAuthServerRenewsRefusedTokensToo) {
@@ -412,6 +462,32 @@ TEST(NetworkFailure, ARequestThatDoesNotWaitOpensTheErrorPopupAndTellsItsCaller)
   EXPECT_TRUE(game.Shows("IsPlayerNicknameAvailableRep\nStatusCode: 13"));
 }
 
+// A slow auth server holds the token's refresh no longer than any other call; the next call that
+// finds the token expired asks again.
+TEST(NetworkFailure, ARefreshEndsAtTheTuningTablesDeadlineAndIsAskedAgain) {
+  OnlineGame game;
+  game.log.Allow("RegisterPlayerRep");
+  game.options.config.configTable = R"({"network": {"deadlineSeconds": 1}})";
+  ScriptedServers servers(game);
+  game.EnterLobby();
+  Gate refresh;
+  std::atomic<bool> isSlow = true;
+  servers.onRefresh = [&, hold = refresh.Script()](auto& reply) {
+    if (isSlow.exchange(false)) hold(reply);
+  };
+  game.SkipAhead(1h);
+  Players().RegisterPlayer({});
+  game.StepUntil(
+      [&] { return game.log.Contains("Failed to refresh token. (StatusCode: DeadlineExceeded"); });
+  game.StepUntilAnswered();
+  Players().RegisterPlayer({});
+  game.StepUntilAnswered();
+  const std::vector<std::string> calls = servers.Calls();
+  EXPECT_THAT(calls, testing::Contains("RefreshAccessToken Bearer access-secret-1").Times(2));
+  // The tokens of the slow refresh were never delivered.
+  EXPECT_EQ(calls.back(), "RegisterPlayer Bearer access-secret-3");
+}
+
 TEST(NetworkFailure, ACallEndsAtTheTuningTablesDeadline) {
   OnlineGame game;
   game.log.Allow("GetMainPlayReplayRep");
@@ -422,12 +498,14 @@ TEST(NetworkFailure, ACallEndsAtTheTuningTablesDeadline) {
   addresses.authServerAddress = addresses.gameServerAddress = game.backend().address();
   PZManager::network().InitializeServices();
 
-  // Without a token the call starts with a refresh, and does not wait longer for that either.
+  // Without a token the call starts with a refresh, and does not wait longer for that either;
+  // nor does the refresh, which ends at a deadline of its own.
   game.FailNext("RefreshAccessToken", 1, {.kind = OnlineGame::Fault::Kind::kStall});
   PZManager::network().stagePlayService()->GetMainPlayReplay();
   game.StepUntilPopup(EPZPopupType::Simple);
   EXPECT_TRUE(game.Shows("GetMainPlayReplayRep\nStatusCode: 4"));
-  EXPECT_FALSE(game.log.Contains("Failed to refresh token."));
+  game.StepUntilAnswered();
+  EXPECT_TRUE(game.log.Contains("Failed to refresh token. (StatusCode: DeadlineExceeded"));
 }
 
 }  // namespace

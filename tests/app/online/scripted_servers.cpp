@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include "protocol/rpc/wire/wire_headers.h"
+
 namespace PZ {
 
 using namespace Plovik;
@@ -14,7 +16,15 @@ ScriptedServers::ScriptedServers(OnlineGame& game)
     : game_(game), https_(Backend::EnsureLocalhostCertificate(game.backendDir() / "tls")) {
   AuthService::BindService(dispatcher_, this);
   PlayerManagementService::BindService(dispatcher_, this);
-  https_.Mount(dispatcher_);
+  https_.Post("/.*", [this](const Rpc::HttpRequest& request) {
+    Rpc::HttpResponse response = dispatcher_.Dispatch(request);
+    const std::optional<Rpc::Status> status = Rpc::FindStatus(response.headers);
+    if (answersInATrailerFrame && status && response.body.empty()) {
+      response = {.headers = {{"content-type", std::string(Rpc::kContentType)}}};
+      Rpc::AppendFrame(response.body, Rpc::FrameType::Trailers, Rpc::FormatTrailers(*status));
+    }
+    return response;
+  });
   https_.Start();
   game.OverrideCdnFile("config.json",
                        fmt::format(R"({{"authServerAddress": "{0}", "gameServerAddress": "{0}"}})",

@@ -392,6 +392,9 @@ TEST_F(PlayResult, AClaimThatOutlivesTheSceneStillPays) {
   game.Wait(1.5);
   EXPECT_EQ(coins().amount(), before + base);
   EXPECT_EQ(game.RequestCount("StartMainPlay"), 1);
+  // The replies are logged whole, but only for those who ask for them.
+  EXPECT_EQ(game.log.LevelOf("EndMainPlayRep:\\n{"), Log::Level::Debug);
+  EXPECT_EQ(game.log.LevelOf("ClaimMainPlayRouletteRewardRep\\n{"), Log::Level::Debug);
 }
 
 TEST_F(PlayResult, MaintenanceLeadsToTheLogin) {

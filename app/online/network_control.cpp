@@ -138,8 +138,6 @@ PZNetworkControl::Trouble PZNetworkControl::Describe(const Failure& failure, boo
   return trouble;
 }
 
-namespace {}  // namespace
-
 PZNetworkControl::PZNetworkControl() : tokens_(std::make_unique<TokenKeeper>()) {}
 
 PZNetworkControl::~PZNetworkControl() { quitting_.request_stop(); }

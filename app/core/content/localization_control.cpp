@@ -42,4 +42,8 @@ std::string PZLocalizationControl::Localize(std::string_view key,
   return fmt::vformat(text, values);
 }
 
+std::string PZLocalizationControl::LocalizeCount(std::string_view key, long long count) const {
+  return Localize(fmt::format("{}{}", key, count == 1 ? "One" : "Other"), {std::to_string(count)});
+}
+
 }  // namespace PZ

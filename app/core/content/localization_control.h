@@ -28,6 +28,8 @@ class PZLocalizationControl : public PZControl {
   bool TryLocalize(std::string_view key, std::string& result) const;
   // Empty for an unknown key. With arguments, they replace {0}, {1}... and {{ stands for a brace.
   std::string Localize(std::string_view key, const std::vector<std::string>& args = {}) const;
+  // The text of a count, {0}: the key's row ending in "One" for one, and in "Other" for any other.
+  std::string LocalizeCount(std::string_view key, long long count) const;
 
  private:
   std::map<std::string, Table::Row, std::less<>> keyToRowDict_;

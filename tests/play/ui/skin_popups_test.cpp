@@ -45,7 +45,7 @@ TEST_F(SkinPopups, EachTabListsTheOwnedSkinsFirst) {
   EXPECT_THAT(Listed(inventory), ElementsAre(10000, 10002, 10006, 10009, 10010, 10001, 10003, 10004,
                                              10005, 10007, 10008, 10011));
   EXPECT_EQ(Listed(inventory, &Cell::dimRect).size(), 7);
-  EXPECT_TRUE(game.Shows("Locked skins are won in the treasure roulette and in daily gifts."));
+  EXPECT_TRUE(game.Shows("Win locked skins in treasures and daily gifts."));
   for (const Cell* cell : inventory.inventoryItems) {
     EXPECT_NE(cell->equipButton->interactable(), cell->dimRect->isVisible());
   }

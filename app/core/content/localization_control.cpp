@@ -49,7 +49,8 @@ std::string PZLocalizationControl::LocalizeCount(std::string_view key, long long
 }
 
 std::string PZLocalizationControl::LocalizeDuration(std::chrono::seconds time) const {
-  const long long minutes = std::max<long long>(std::chrono::ceil<std::chrono::minutes>(time).count(), 1);
+  const long long minutes =
+      std::max<long long>(std::chrono::ceil<std::chrono::minutes>(time).count(), 1);
   const long long counts[] = {minutes / (24 * 60), minutes / 60 % 24, minutes % 60};
   const std::string units[] = {LocalizeCount("DurationDays", counts[0]),
                                LocalizeCount("DurationHours", counts[1]),

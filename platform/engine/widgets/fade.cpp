@@ -38,21 +38,26 @@ void FadeAsOne::Follow(QQuickItem* target) {
   for (const QMetaObject::Connection& connection : connections_) disconnect(connection);
   connections_.clear();
   target_ = target;
-  if (!target) return;
+  if (!target) return FollowWindow(nullptr);
   for (const auto changed : {&QQuickItem::opacityChanged, &QQuickItem::widthChanged,
                              &QQuickItem::heightChanged, &QQuickItem::visibleChanged}) {
     connections_.push_back(connect(target, changed, this, &FadeAsOne::Update));
   }
-  connections_.push_back(connect(target, &QQuickItem::windowChanged, this, [this](QQuickWindow* window) {
-    Update();
+  connections_.push_back(
+      connect(target, &QQuickItem::windowChanged, this, &FadeAsOne::FollowWindow));
+  FollowWindow(target->window());
+}
+
+void FadeAsOne::FollowWindow(QQuickWindow* window) {
+  for (const QMetaObject::Connection& connection : windowConnections_) disconnect(connection);
+  windowConnections_.clear();
+  if (window) {
     // A new size of the window gives the canvas a new scale, once it has been laid out anew.
-    if (!window) return;
     for (const auto resized : {&QWindow::widthChanged, &QWindow::heightChanged}) {
-      connections_.push_back(
+      windowConnections_.push_back(
           connect(window, resized, this, &FadeAsOne::Update, Qt::QueuedConnection));
     }
-  }));
-  if (target->window()) Q_EMIT target->windowChanged(target->window());
+  }
   Update();
 }
 

@@ -25,10 +25,12 @@ class FadeAsOne : public QQuickItem {
 
  private:
   void Follow(QQuickItem* target);
+  void FollowWindow(QQuickWindow* window);
   void Update();
 
   QPointer<QQuickItem> target_;
   std::vector<QMetaObject::Connection> connections_;
+  std::vector<QMetaObject::Connection> windowConnections_;
 };
 
 }  // namespace PZ

@@ -15,9 +15,9 @@ bool PZUIAccountDeletePopup::IsCheckTextMatch() const {
 
 bool PZUIAccountDeletePopup::IsCheckTextMatchButForCase() const {
   if (!inputField || IsCheckTextMatch()) return false;
-  return QString::fromStdString(inputField->text())
-             .compare(QString::fromStdString(PZManager::account().nickname),
-                      Qt::CaseInsensitive) == 0;
+  const QString typed = QString::fromStdString(inputField->text());
+  return typed.compare(QString::fromStdString(PZManager::account().nickname),
+                       Qt::CaseInsensitive) == 0;
 }
 
 void PZUIAccountDeletePopup::OnActivate() {

@@ -14,7 +14,7 @@ class PZUIAccountDeletePopup : public PZUIPopup {
  public:
   PZ_REF(InputField, inputField)
   PZ_REF(Button, deleteButton)
-  PZ_REF(Label, nicknameTmpText)  // What is to be typed, since the popup covers the status bar.
+  PZ_REF(Label, nicknameTmpText)      // What is to be typed, since the popup covers the status bar.
   PZ_REF(Label, caseMismatchTmpText)  // Shown while the text differs from it only in capitals.
 
   bool IsCheckTextMatch() const;

@@ -18,7 +18,8 @@ void SetWin(const Refs<Animator>& animators, bool isWin) {
 }
 
 void SetStepCount(Label* label, std::size_t stepCount) {
-  SetRichText(label, PZManager::l10n().LocalizeCount("MoveCount", static_cast<long long>(stepCount)));
+  SetRichText(label,
+              PZManager::l10n().LocalizeCount("MoveCount", static_cast<long long>(stepCount)));
 }
 
 void ShowCoin(PZUICurrency* widget, const std::optional<PZCurrency>& coin) {

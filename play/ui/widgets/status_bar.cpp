@@ -45,9 +45,9 @@ void PZUIStatusBar::OnClickNicknameButton() {
           : nullptr;
   const PZLocalizationControl& l10n = PZManager::l10n();
   // A payout that is due comes with the next second's check.
-  const auto left = income ? std::chrono::ceil<std::chrono::seconds>(
-                                 income->GetTimeUntilPayout(Time::UtcNow()))
-                           : std::chrono::seconds(0);
+  const auto left =
+      income ? std::chrono::ceil<std::chrono::seconds>(income->GetTimeUntilPayout(Time::UtcNow()))
+             : std::chrono::seconds(0);
   PZManager::popup().OpenSimple(
       income ? l10n.Localize("NicknameNoTicket", {l10n.LocalizeDuration(left)})
              : l10n.Localize("NicknameNoTicketComing"),

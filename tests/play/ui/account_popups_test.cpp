@@ -100,8 +100,8 @@ TEST_F(NicknameChange, SpendsTheTokenAndRenamesThePlayer) {
     game.SkipAhead(ahead);
     game.Click(name);
     Await(EPZPopupType::Simple);
-    EXPECT_TRUE(game.Shows(fmt::format(
-        "You have used your ticket for a new name.\nThe next one comes in {}.", wait)))
+    EXPECT_TRUE(game.Shows(
+        fmt::format("You have used your ticket for a new name.\nThe next one comes in {}.", wait)))
         << wait;
     game.PressKey(Qt::Key_Escape);
     game.Wait(0.3);
@@ -163,9 +163,9 @@ TEST_F(AccountDelete, NeedsTheExactNicknameAndAConfirmation) {
   auto& popup = OpenPopup<PZUIAccountDeletePopup>(EPZPopupType::AccountDelete);
   EXPECT_FALSE(popup.deleteButton->interactable());
   // Capitals count, and the popup says so, since the player may not see it.
-  for (const auto& [nearMiss, toldWhy] : {std::pair{"snowdrop", true}, std::pair{"SNOWDROP", true},
-                                          std::pair{"Snowdrop ", false},
-                                          std::pair{"Snowdro", false}}) {
+  for (const auto& [nearMiss, toldWhy] :
+       {std::pair{"snowdrop", true}, std::pair{"SNOWDROP", true}, std::pair{"Snowdrop ", false},
+        std::pair{"Snowdro", false}}) {
     popup.inputField->SetLetters(nearMiss);
     EXPECT_FALSE(popup.deleteButton->interactable()) << nearMiss;
     EXPECT_EQ(game.Shows("Capitals count: type it just as it is written above."), toldWhy)

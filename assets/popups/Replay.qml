@@ -56,7 +56,7 @@ PZUIReplayPopup {
                 id: moves
                 anchors.verticalCenter: parent.verticalCenter
                 width: 400
-                richText: "0<size=36><br>moves</size>"
+                richText: "0<size=36><br>Moves</size>"
                 size: 96
                 color: Theme.ink
             }

@@ -88,7 +88,7 @@ TEST_F(MainPlay, EachStageHasItsIntroTitleAndMusic) {
 
     StepUntilPlaying();
     game.Slide("R");  // From the very first frame.
-    EXPECT_TRUE(game.Shows("1 move"));
+    EXPECT_TRUE(game.Shows("1 Move"));
     EXPECT_FALSE(game.Shows(stage.intro));
     EXPECT_EQ(game.Shows("Challenge"), stage.title == "Challenge");
     EXPECT_TRUE(stage.title.empty() || game.Shows(stage.title));
@@ -155,11 +155,11 @@ TEST_F(MainPlay, UndoResetAndTheHoldShowOverTheBoard) {
   EXPECT_EQ(Overlay(), "Undo");
   game.Wait(0.15);
   game.SavePicture("MainPlayUndo");
-  game.StepUntil([this] { return game.Shows("1 move"); });
+  game.StepUntil([this] { return game.Shows("1 Move"); });
 
   game.Click(ui().resetButton);
   EXPECT_EQ(Overlay(), "Reset");
-  EXPECT_TRUE(game.Shows("0 moves"));
+  EXPECT_TRUE(game.Shows("0 Moves"));
 
   game.Slide("L");
   game.Wait(1);
@@ -171,7 +171,7 @@ TEST_F(MainPlay, UndoResetAndTheHoldShowOverTheBoard) {
   game.SavePicture("MainPlayHold");
   game.Wait(0.5);
   EXPECT_FALSE(ui().resetProgressRect->isVisible());
-  EXPECT_TRUE(game.Shows("0 moves"));
+  EXPECT_TRUE(game.Shows("0 Moves"));
 }
 
 TEST_F(MainPlay, TheHintButtonOffersWhatThePlayerCanPay) {

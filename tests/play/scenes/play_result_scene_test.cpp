@@ -263,12 +263,12 @@ TEST_F(PlayResult, ShowsTheSummaryOfItsStage) {
     for (const std::string_view headline : {"Win", "Clear!", "Challenge won!"}) {
       EXPECT_EQ(game.Shows(headline), headline == test.headline) << headline;
     }
-    EXPECT_TRUE(game.Shows("7 moves"));
+    EXPECT_TRUE(game.Shows("7 Moves"));
     EXPECT_DOUBLE_EQ(
         ui().myPlovikSkinRenderer->scale() / ui().competitorPlovikSkinRenderer->scale(),
         test.myGrowth);
     if (!test.rivalSteps) continue;
-    EXPECT_TRUE(game.Shows(fmt::format("{} moves", std::strlen(test.rivalSteps))));
+    EXPECT_TRUE(game.Shows(fmt::format("{} Moves", std::strlen(test.rivalSteps))));
     EXPECT_EQ(ui().myPlovikAnimators.front()->GetBool("isWin"), test.myGrowth > 1);
     EXPECT_EQ(ui().competitorPlovikAnimators.front()->GetBool("isWin"), test.myGrowth < 1);
   }

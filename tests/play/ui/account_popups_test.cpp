@@ -168,12 +168,12 @@ TEST_F(AccountDelete, NeedsTheExactNicknameAndAConfirmation) {
         std::pair{"Snowdro", false}}) {
     popup.inputField->SetLetters(nearMiss);
     EXPECT_FALSE(popup.deleteButton->interactable()) << nearMiss;
-    EXPECT_EQ(game.Shows("Capitals count: type it just as it is written above."), toldWhy)
+    EXPECT_EQ(game.Shows("Capitals count: type it as written above."), toldWhy)
         << nearMiss;
     if (nearMiss == std::string_view("SNOWDROP")) SaveSettledPicture("AccountDeleteCase");
   }
   game.Type("p");
-  EXPECT_FALSE(game.Shows("Capitals count: type it just as it is written above."));
+  EXPECT_FALSE(game.Shows("Capitals count: type it as written above."));
   SaveSettledPicture("AccountDelete");
 
   game.Click(popup.deleteButton);

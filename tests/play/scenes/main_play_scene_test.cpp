@@ -382,6 +382,20 @@ TEST_F(MainPlay, TheSkinButtonCallsUntilItIsUsedAndTheBoardFollowsTheSkins) {
   EXPECT_FALSE(isEmphasized());
 }
 
+// It shows the player as dressed, in what they put on during the play too.
+TEST_F(MainPlay, TheSkinButtonShowsThePlayer) {
+  Begin();
+  Button* const button = ui().plovikSkinButton;
+  EXPECT_TRUE(Draws(button, "bodies/coral"));
+  EXPECT_FALSE(Draws(button, "bodies/penguin"));
+  EXPECT_FALSE(Draws(button, "heads/crown"));
+
+  PZSkin antlers = board().EquippedSkins.front();
+  antlers.skinTemplate = *PZManager::skin().GetSkinTemplate(10006);
+  PZManager::skin().onEquippedSkinsChanged.Raise({antlers});
+  EXPECT_TRUE(Draws(button, "heads/antlers"));
+}
+
 TEST_F(MainPlay, TheDrawerMutesAndHoldsTheBoardWhileItIsOpen) {
   PZManager::sound().SetEffect(false, /*shouldSave=*/true);
   Begin();

@@ -168,8 +168,7 @@ TEST_F(AccountDelete, NeedsTheExactNicknameAndAConfirmation) {
         std::pair{"Snowdro", false}}) {
     popup.inputField->SetLetters(nearMiss);
     EXPECT_FALSE(popup.deleteButton->interactable()) << nearMiss;
-    EXPECT_EQ(game.Shows("Capitals count: type it as written above."), toldWhy)
-        << nearMiss;
+    EXPECT_EQ(game.Shows("Capitals count: type it as written above."), toldWhy) << nearMiss;
     if (nearMiss == std::string_view("SNOWDROP")) SaveSettledPicture("AccountDeleteCase");
   }
   game.Type("p");

@@ -34,6 +34,7 @@
 #include "play/scenes/startup_scene.h"
 #include "play/ui/popups/account_delete_popup.h"
 #include "play/ui/popups/link_popups.h"
+#include "play/ui/popups/locked_skin_popup.h"
 #include "play/ui/popups/nickname_change_popup.h"
 #include "play/ui/popups/option_popup.h"
 #include "play/ui/popups/replay_popup.h"
@@ -121,6 +122,7 @@ PZManagerConfig ShippedConfig() {
       {EPZPopupType::NegativeConfirm, kPopup<PZUIConfirmPopup>},
       {EPZPopupType::CommonAnnouncement, kPopup<PZUIPopup>},
       {EPZPopupType::DailyPlayReward, kPopup<PZUIDailyPlayRewardPopup>},
+      {EPZPopupType::LockedSkin, kPopup<PZUILockedSkinPopup>},
   };
   for (const auto& [type, attribute] : config.popupAttributes) {
     const std::string name(EnumName(type));

@@ -13,6 +13,7 @@
 #include "play/board/world_camera_director.h"
 #include "play/ui/popups/account_delete_popup.h"
 #include "play/ui/popups/link_popups.h"
+#include "play/ui/popups/locked_skin_popup.h"
 #include "play/ui/popups/nickname_change_popup.h"
 #include "play/ui/popups/option_popup.h"
 #include "play/ui/popups/replay_popup.h"
@@ -85,7 +86,7 @@ void RegisterAll() {
   RegisterQmlTypes<PZUIBlockedUserPopup, PZUITermsAgreementPopup, PZUIVersionUpdatePopup,
                    PZUIAccountDeletePopup, PZUINicknameChangePopup>();
   RegisterQmlTypes<PZUIPlovikSkinInventoryPopup, SkinTabRow, PZUINewSkinPopup,
-                   PZUIDailyPlayRewardPopup>();
+                   PZUIDailyPlayRewardPopup, PZUILockedSkinPopup>();
 }
 
 }  // namespace

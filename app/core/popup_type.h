@@ -8,6 +8,6 @@ namespace PZ {
 PZ_ENUM(EPZPopupType, Simple, Confirm, BlockedUser, Replay, NicknameChange, TikloLevelUp,
         TikloLevelUpRoadmap, PlovikSkinInventory, NewSkin, Option, Credit, TermsAgreement,
         AccountDelete, NetworkRetry, VersionUpdate, MaintenanceAnnouncement, NegativeConfirm,
-        CommonAnnouncement, DailyPlayReward)
+        CommonAnnouncement, DailyPlayReward, LockedSkin)
 
 }  // namespace PZ

@@ -34,7 +34,7 @@ PZUINicknameChangePopup {
             PushButton {
                 id: change
                 width: check.width
-                opacity: interactable ? 1 : 0.45
+                fades: true
                 color: Theme.coral
                 key: "NicknamePopupChange"
             }

@@ -4,6 +4,7 @@ import Plovik
 PZUILobbyScene {
     anchors.fill: parent
     plovikSkinController: player.avatar
+    plovikSkinButtonSkinController: skins.look
     playerCurrenciesTmpText: holdings
     tiklo: companion
     tikloLevelCollection: pieces

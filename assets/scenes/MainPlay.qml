@@ -35,7 +35,7 @@ PZUIMainPlayScene {
     guideSwitcher: guides
     backgroundImage: sky
     ingameBackgroundSkinController: background
-    myPlovikSkinControllers: [slider, rivalIntro.player]
+    myPlovikSkinControllers: [slider, rivalIntro.player, buttons.skins.look]
     competitorPlovikSkinControllers: [rival, rivalIntro.rival]
     titleTmpTexts: [title.label, bossIntro.heading]
     competitionTitleTmpText: rivalTitle.label

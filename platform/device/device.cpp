@@ -1,9 +1,16 @@
 #include "platform/device/device.h"
 
 #include <QDesktopServices>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
 #include <QUuid>
+#include <chrono>
+#include <memory>
 #include <stdexcept>
+#include <utility>
 
 #include "base/private_files.h"
 #include "platform/device/sign_in/game_platform.h"
@@ -14,6 +21,17 @@ namespace PZ {
 namespace {
 
 Device* current = nullptr;
+
+// How long a program that looks for what opens a link may take to say that it found nothing.
+constexpr std::chrono::seconds kLinkTakenAfter(3);
+
+// On a desktop of X or Wayland the system hands a link to this program, and hears nothing of what
+// it finds.
+std::string DesktopLinkOpener() {
+  const QString platform = QGuiApplication::platformName();
+  if (platform != "xcb" && platform != "wayland") return {};
+  return QStandardPaths::findExecutable(QStringLiteral("xdg-open")).toStdString();
+}
 
 const std::filesystem::path& PrivateFolder(const std::filesystem::path& folder) {
   MakePrivateFolder(folder);
@@ -50,10 +68,39 @@ std::string Device::UniqueIdentifier() {
   return id.toString(QUuid::Id128).toStdString();
 }
 
-bool Device::OpenUrl(std::string_view url) {
-  if (QDesktopServices::openUrl(QUrl(QString::fromUtf8(url)))) return true;
-  Log::Info("Nothing here opens {}", url);
-  return false;
+void Device::OpenUrl(std::string_view url, std::function<void(bool opened)> done) {
+  const auto tell = [url = std::string(url), done = std::move(done)](bool opened) {
+    if (!opened) Log::Info("Nothing here opens {}", url);
+    if (done) done(opened);
+  };
+  Device* const device = current;
+  if (device && !device->linkOpener) device->linkOpener = DesktopLinkOpener();
+  if (!device || device->linkOpener->empty()) {
+    return tell(QDesktopServices::openUrl(QUrl(QString::fromUtf8(url))));
+  }
+
+  // Its answer is its exit status. One that shows the page itself may not end for as long as it
+  // does, and is not stopped: it has taken the link.
+  auto* const process = new QProcess(qApp);
+  auto answered = std::make_shared<bool>(false);
+  const auto answer = [tell, answered](bool opened) {
+    if (!std::exchange(*answered, true)) tell(opened);
+  };
+  QObject::connect(process, &QProcess::finished, process,
+                   [process, answer](int exitCode, QProcess::ExitStatus status) {
+                     answer(status == QProcess::NormalExit && exitCode == 0);
+                     process->deleteLater();
+                   });
+  QObject::connect(process, &QProcess::errorOccurred, process,
+                   [process, answer](QProcess::ProcessError error) {
+                     if (error != QProcess::FailedToStart) return;
+                     answer(false);
+                     process->deleteLater();
+                   });
+  QTimer::singleShot(kLinkTakenAfter, process, [answer] { answer(true); });
+  process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  process->setStandardOutputFile(QProcess::nullDevice());
+  process->start(QString::fromStdString(*device->linkOpener), {QString::fromUtf8(url)});
 }
 
 }  // namespace PZ

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,8 +36,13 @@ class Device {
   // Made at its first use and kept in the data directory; it tells nothing about the machine.
   std::string UniqueIdentifier();
 
-  // Hands a web or mail address to the system, and tells whether a program took it.
-  [[nodiscard]] static bool OpenUrl(std::string_view url);
+  // Hands a web or mail address to the system. `done` hears on the main thread whether a program
+  // took it: at once where the system tells at once, and otherwise once the program that looks for
+  // one has answered, or has gone on for a while, as one does that shows the page itself.
+  static void OpenUrl(std::string_view url, std::function<void(bool opened)> done);
+  // The program that looks for what opens a link on this desktop, which the system would start
+  // without hearing its answer; empty where the system tells by itself. Found at the first link.
+  std::optional<std::string> linkOpener;
 
   // The services through which a player signs in; the local ones unless they are replaced.
   std::unique_ptr<GamePlatform> gamePlatform;

@@ -289,7 +289,10 @@ void PZMainPlayScene::OnResetProgress(float progress) {
 
 void PZMainPlayScene::OnEquippedSkinsChanged(const std::vector<PZSkin>& skins) {
   if (worldController_) worldController_->SetEquippedSkins(skins);
-  if (ui_) ui_->SetBackgroundSkin(skins);
+  if (!ui_) return;
+  ui_->SetBackgroundSkin(skins);
+  // The player on the skin button too, and in the intro that is over.
+  ui_->SetMyPlovikSkin(skins);
 }
 
 // The end

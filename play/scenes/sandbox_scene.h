@@ -2,6 +2,7 @@
 
 #include "app/core/scene.h"
 #include "play/board/plovik_world_controller.h"
+#include "play/board/plovik_world_player_input_handler.h"
 
 namespace PZ {
 
@@ -11,6 +12,8 @@ class PZUISandboxScene;
 class PZSandboxScene : public PZScene {
  public:
   void Initialize(std::shared_ptr<PZSceneOpenArgs> /*args*/) override { SetWorldByMapIndex(0); }
+  // The back key leads to the lobby, as the lobby button does.
+  void Close() override { OnClickLobbyButton(); }
 
   // An index that no map has changes nothing.
   void SetWorldByMapIndex(int index);
@@ -20,18 +23,25 @@ class PZSandboxScene : public PZScene {
 
   int currentMapIndex() const { return currentMapIndex_; }
 
+  // How long a solved map stays, its confetti falling, before the next one comes.
+  static constexpr double kClearSeconds = 1.4;
+
  protected:
   void OnCreate() override;
   void OnActivate() override;
 
  private:
   void OnWorldUpdated(const PZPlovikWorld& world);
+  Routine DoMoveOnAfterTheClear();
+  void HoldTheBoard(bool isHeld);
   void ShowWhetherThereIsAWayBack();
   static void OnClickLobbyButton();
 
   QPointer<PZUISandboxScene> ui_;
   QPointer<PZPlovikWorldController> worldController_;
+  QPointer<PZPlovikWorldPlayerInputHandler> inputHandler_;
   int currentMapIndex_ = -1;
+  RoutineHandle moveOnRoutine_;
 };
 
 }  // namespace PZ

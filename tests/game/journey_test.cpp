@@ -188,7 +188,10 @@ class Journey : public testing::Test {
     game.Press(lobby().sandboxButton);
     game.StepUntilScene(EPZSceneType::Sandbox);
     game.Slide(Levels::Solver(game.options.config.sandbox.mapAssets.front().text).Steps());
-    EXPECT_EQ(FindObject<PZSandboxScene>()->currentMapIndex(), 1);
+    // The solved map stays for its clear, and then the next comes.
+    EXPECT_EQ(FindObject<PZSandboxScene>()->currentMapIndex(), 0);
+    game.StepUntil([] { return FindObject<PZSandboxScene>()->currentMapIndex() == 1; },
+                   "the next map");
     game.GoToLobby();
   }
 

@@ -39,6 +39,10 @@ TEST(Localization, EveryKeyHasBothLanguagesAndEveryRowIsUsed) {
       FindInSources(R"re((?:[kK]ey"?:(?:[^;,}\n]*[?:])? *|Localize\(\s*)"(\w+)"(?! \+))re");
   wanted.merge(FindInSources(R"re([kK]ey:[^;,}\n]*\? *"(\w+)")re"));
   for (const auto result : EnumMembers<EPZNicknameCheckResult>()) wanted.emplace(EnumName(result));
+  // A count's text has a row for one, and one for any other number.
+  for (const std::string& key : FindInSources(R"re(LocalizeCount\(\s*"(\w+)")re")) {
+    wanted.insert({key + "One", key + "Other"});
+  }
   for (const auto& upgrade : Plovik::Backend::GameTables().config().tiklo_upgrade_template_list()) {
     wanted.insert(fmt::format("TikloLevel{}", upgrade.level()));
   }

@@ -9,6 +9,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/objects/camera.h"
 #include "platform/engine/widgets/button.h"
+#include "platform/engine/widgets/fade.h"
 #include "platform/engine/widgets/label.h"
 #include "platform/engine/widgets/raster_item.h"
 #include "platform/engine/widgets/values.h"
@@ -390,6 +391,42 @@ TEST_F(Widgets, ALargePlateShowsNoSeamWhereItsPiecesMeetHoweverItIsScaledOrFaded
       }
     }
     EXPECT_EQ(seams, 0);
+  }
+}
+
+// A faded button shows no edge through its face, nor the edge's corners through the face's.
+TEST_F(Widgets, AFadedItemFadesAsOnePicture) {
+  for (const qreal opacity : {0.45, 1.0}) {
+    SCOPED_TRACE(testing::Message() << "opacity " << opacity);
+    QQuickItem* const root = game.Load(fmt::format(R"(Rectangle {{
+      width: 1080; height: 1920; color: "#2040a0"
+      Item {{
+        x: 100.3; y: 300.6; width: 801.4; height: 270; opacity: {}
+        FadeAsOne {{}}
+        Plate {{ y: 30; width: parent.width; height: 240; radius: 60; color: "#802010" }}
+        Plate {{ width: parent.width; height: 240; radius: 60; color: "#ffb0a0" }}
+      }}
+    }})",
+                                                   opacity));
+    game.Step();
+    const QImage picture = game.Grab();
+    QQuickItem* const button = root->childItems().front();
+    const auto at = [&](qreal x, qreal y) {
+      return picture.pixelColor(button->mapToScene({x, y}).toPoint());
+    };
+    EXPECT_EQ(button->findChild<FadeAsOne*>()->IsDrawnAsOne(), opacity < 1)
+        << "An opaque one is drawn as any other.";
+    // The face over the edge, and where nothing lies under it.
+    const QColor face = at(400, 15);
+    for (const QPointF point : {QPointF(400, 225), QPointF(60, 200), QPointF(740, 200)}) {
+      const QColor over = at(point.x(), point.y());
+      EXPECT_LE(std::abs(over.red() - face.red()) + std::abs(over.green() - face.green()) +
+                    std::abs(over.blue() - face.blue()),
+                6)
+          << point.x() << ", " << point.y();
+    }
+    EXPECT_NE(at(400, 260), at(400, 300)) << "The edge below is cut off.";
+    EXPECT_EQ(at(400, 260), at(100, 260)) << "The edge is one colour.";
   }
 }
 

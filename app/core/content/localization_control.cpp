@@ -1,5 +1,7 @@
 #include "app/core/content/localization_control.h"
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 #include <fmt/args.h>
@@ -40,6 +42,29 @@ std::string PZLocalizationControl::Localize(std::string_view key,
   fmt::dynamic_format_arg_store<fmt::format_context> values;
   for (const std::string& value : args) values.push_back(value);
   return fmt::vformat(text, values);
+}
+
+std::string PZLocalizationControl::LocalizeCount(std::string_view key, long long count) const {
+  return Localize(fmt::format("{}{}", key, count == 1 ? "One" : "Other"), {std::to_string(count)});
+}
+
+std::string PZLocalizationControl::LocalizeDuration(std::chrono::seconds time) const {
+  const long long minutes =
+      std::max<long long>(std::chrono::ceil<std::chrono::minutes>(time).count(), 1);
+  const long long counts[] = {minutes / (24 * 60), minutes / 60 % 24, minutes % 60};
+  const std::string units[] = {LocalizeCount("DurationDays", counts[0]),
+                               LocalizeCount("DurationHours", counts[1]),
+                               LocalizeCount("DurationMinutes", counts[2])};
+  std::vector<std::string> parts;
+  for (std::size_t i = 0; i < std::size(counts) && parts.size() < 2; ++i) {
+    // Below the largest unit, a zero is left out rather than said.
+    if (counts[i] > 0) {
+      parts.push_back(units[i]);
+    } else if (!parts.empty()) {
+      break;
+    }
+  }
+  return parts.size() == 1 ? parts[0] : Localize("DurationPair", parts);
 }
 
 }  // namespace PZ

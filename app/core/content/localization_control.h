@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <string>
 #include <string_view>
@@ -28,6 +29,10 @@ class PZLocalizationControl : public PZControl {
   bool TryLocalize(std::string_view key, std::string& result) const;
   // Empty for an unknown key. With arguments, they replace {0}, {1}... and {{ stands for a brace.
   std::string Localize(std::string_view key, const std::vector<std::string>& args = {}) const;
+  // The text of a count, {0}: the key's row ending in "One" for one, and in "Other" for any other.
+  std::string LocalizeCount(std::string_view key, long long count) const;
+  // A time to come in its two largest units, rounded up to the minute: "2 days and 3 hours".
+  std::string LocalizeDuration(std::chrono::seconds time) const;
 
  private:
   std::map<std::string, Table::Row, std::less<>> keyToRowDict_;

@@ -18,6 +18,9 @@ PZUITikloLevelUpItem {
     descriptionTmpText: description
     animator: Animator { id: look; property bool isHighlight }
 
+    // The entry before, faded, shows no plate through its pictures.
+    FadeAsOne {}
+
     Plate {
         id: face
         anchors { fill: parent; topMargin: 14; bottomMargin: 6 }

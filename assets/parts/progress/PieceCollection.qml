@@ -35,8 +35,9 @@ PZUITikloLevelCollection {
     Plate { anchors.fill: parent; radius: 30; color: Theme.shade }
     Row {
         id: slots
-        anchors.centerIn: parent
-        spacing: 10
+        x: 16
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 6
 
         Slot { level: 1 }
         Slot { level: 2 }
@@ -51,5 +52,12 @@ PZUITikloLevelCollection {
         Slot { level: 15 }
         Slot { level: 17 }
         Slot { level: 19 }
+    }
+    // It leads to the roadmap, which the bars and the pills beside it do not.
+    Icon {
+        anchors { right: parent.right; rightMargin: 14; verticalCenter: parent.verticalCenter }
+        width: 48
+        name: "next"
+        tint: Theme.snow
     }
 }

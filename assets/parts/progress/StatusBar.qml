@@ -11,11 +11,18 @@ PZUIStatusBar {
     height: Theme.touchTarget
     nicknameTmpText: nickname
     changeNicknameButton: rename
+    nicknameButton: pill
 
-    Pill {
+    // The name itself leads to its change as well, or says when that can be.
+    Button {
+        id: pill
         x: 20
-        anchors.verticalCenter: parent.verticalCenter
         width: nickname.x + nickname.width + (rename.visible ? 104 : 40) - x
+        height: parent.height
+        scale: pressed ? 0.96 : 1
+
+        ClickSound { effect: "ShortClick" }
+        Pill { anchors.verticalCenter: parent.verticalCenter; width: parent.width }
     }
     PlayerLevelBadge { id: level; secondRoadMapButton: bar.secondRoadMapButton }
     Label {

@@ -31,6 +31,8 @@ PZUIRouletteItem {
         borderWidth: look.isSelected ? 8 : 0
         opacity: pocket.strip.hasStopped && !look.isSelected ? 0.35 : 1
 
+        FadeAsOne {}
+
         NumberAnimation on scale { running: look.isSelected; from: 1.35; to: 1; duration: 350; easing.type: Easing.OutBack }
 
         Item {

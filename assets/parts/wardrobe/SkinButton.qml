@@ -1,9 +1,11 @@
 import QtQuick
 import Plovik
 
-// The way to the skins. While `emphasis` says so it wears a mark, and wiggles a few times.
+// The way to the skins, which shows the player as they are dressed. While `emphasis` says so it
+// wears a mark, and wiggles a few times.
 IconButton {
     readonly property alias emphasis: emphasis
+    readonly property alias look: look
 
     sound: "CostumeClick"
 
@@ -12,11 +14,7 @@ IconButton {
     Item {
         anchors { fill: parent; margins: 10 }
 
-        Repeater {
-            model: ["bodies/penguin", "faces/open", "heads/crown"]
-
-            Picture { anchors.fill: parent; source: modelData }
-        }
+        Avatar { id: look; width: parent.width }
 
         SequentialAnimation on rotation {
             running: emphasis.isEmphasized

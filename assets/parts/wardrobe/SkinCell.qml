@@ -18,12 +18,13 @@ PZUISkinInventoryItem {
     dimRect: isExhibit ? null : lock
     equipMarkRect: isExhibit ? null : mark
     equipButton: isExhibit ? null : button
+    lockedButton: isExhibit ? null : locked
 
     Button {
         id: button
         anchors.fill: parent
         interactable: false
-        scale: pressed ? 0.93 : 1
+        scale: pressed || locked.pressed ? 0.93 : 1
 
         Behavior on scale { NumberAnimation { duration: 60 } }
         ClickSound { effect: "CostumeSetClick" }
@@ -46,6 +47,13 @@ PZUISkinInventoryItem {
                 color: Theme.slate
 
                 Icon { anchors.centerIn: parent; width: 38; name: "lock"; tint: Theme.snow }
+            }
+            // Tells how the skin is won; the tile gives as an owned one does.
+            Button {
+                id: locked
+                anchors.fill: parent
+
+                ClickSound { effect: "ShortClick" }
             }
         }
         Tile {

@@ -6,6 +6,7 @@
 #include "platform/engine/objects/camera.h"
 #include "platform/engine/objects/tables.h"
 #include "platform/engine/widgets/button.h"
+#include "platform/engine/widgets/fade.h"
 #include "platform/engine/widgets/label.h"
 #include "platform/engine/widgets/picture.h"
 #include "platform/engine/widgets/plate.h"
@@ -22,7 +23,7 @@ void RegisterEngineTypes() {
   std::call_once(once, [] {
     RegisterQmlTypes<SceneObject, Animator, Trigger, Camera, RenderTexture, RawImage, InputBlocker,
                      Zoom, Curtain, Picture, Plate, Scatter, Label, Button, Toggle, ToggleGroup,
-                     Graphic, Slider, LayoutElement, InputField, ScrollView>();
+                     Graphic, Slider, LayoutElement, InputField, ScrollView, FadeAsOne>();
     qmlRegisterSingletonType<Tables>("Plovik", 1, 0, "Tables",
                                      [](QQmlEngine*, QJSEngine*) { return new Tables; });
   });

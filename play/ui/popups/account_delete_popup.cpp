@@ -1,5 +1,7 @@
 #include "play/ui/popups/account_delete_popup.h"
 
+#include <QString>
+
 #include "app/core/content/localization_control.h"
 #include "app/core/manager.h"
 #include "app/core/popup_control.h"
@@ -11,6 +13,13 @@ bool PZUIAccountDeletePopup::IsCheckTextMatch() const {
   return inputField && inputField->text() == PZManager::account().nickname;
 }
 
+bool PZUIAccountDeletePopup::IsCheckTextMatchButForCase() const {
+  if (!inputField || IsCheckTextMatch()) return false;
+  const QString typed = QString::fromStdString(inputField->text());
+  return typed.compare(QString::fromStdString(PZManager::account().nickname),
+                       Qt::CaseInsensitive) == 0;
+}
+
 void PZUIAccountDeletePopup::OnActivate() {
   PZUIPopup::OnActivate();
   SetText(nicknameTmpText, PZManager::account().nickname);
@@ -20,6 +29,7 @@ void PZUIAccountDeletePopup::OnActivate() {
   }
   AddClickWhileActive(deleteButton, this, &PZUIAccountDeletePopup::OnClickDeleteButton);
   SetInteractable(deleteButton, false);
+  SetActive(caseMismatchTmpText, false);
 }
 
 void PZUIAccountDeletePopup::OnDeactivate() {
@@ -29,6 +39,7 @@ void PZUIAccountDeletePopup::OnDeactivate() {
 
 void PZUIAccountDeletePopup::OnInputFieldValueChanged(std::string_view /*text*/) {
   SetInteractable(deleteButton, IsCheckTextMatch());
+  SetActive(caseMismatchTmpText, IsCheckTextMatchButForCase());
 }
 
 void PZUIAccountDeletePopup::OnClickDeleteButton() {

@@ -14,9 +14,12 @@ class PZUIAccountDeletePopup : public PZUIPopup {
  public:
   PZ_REF(InputField, inputField)
   PZ_REF(Button, deleteButton)
-  PZ_REF(Label, nicknameTmpText)  // What is to be typed, since the popup covers the status bar.
+  PZ_REF(Label, nicknameTmpText)      // What is to be typed, since the popup covers the status bar.
+  PZ_REF(Label, caseMismatchTmpText)  // Shown while the text differs from it only in capitals.
 
   bool IsCheckTextMatch() const;
+  // Whether the text would match, but for its capitals.
+  bool IsCheckTextMatchButForCase() const;
 
  protected:
   void OnActivate() override;

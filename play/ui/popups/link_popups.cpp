@@ -7,16 +7,20 @@
 
 namespace PZ {
 
-bool OpenLink(std::string_view url) {
-  if (Device::OpenUrl(url)) return true;
-  PZManager::popup().OpenSimple(PZManager::l10n().Localize("LinkCannotOpen", {std::string(url)}),
-                                nullptr);
-  return false;
+void OpenLink(std::string_view url, std::function<void()> onOpened) {
+  Device::OpenUrl(url, [url = std::string(url), onOpened = std::move(onOpened)](bool opened) {
+    if (opened) {
+      if (onOpened) onOpened();
+      return;
+    }
+    if (!PZManager::hasInitialized()) return;  // The game has ended since.
+    PZManager::popup().OpenSimple(PZManager::l10n().Localize("LinkCannotOpen", {url}), nullptr);
+  });
 }
 
 void PZUIBlockedUserPopup::OnClickContactButton() {
   // The address stays readable above this popup, which would only open itself again.
-  if (OpenLink(Device::Get().deployment().links.supportMail)) Close();
+  OpenLink(Device::Get().deployment().links.supportMail, WhileAlive(this, [this] { Close(); }));
 }
 
 void PZUIBlockedUserPopup::OnActivate() {

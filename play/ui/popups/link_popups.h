@@ -1,14 +1,15 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "app/core/ui_popup.h"
 
 namespace PZ {
 
-// Hands the address to the system, and tells whether a program took it; where none did, shows the
-// address to the player, who can then open it elsewhere.
-bool OpenLink(std::string_view url);
+// Hands the address to the system. Where a program took it, `onOpened` runs; where none did, the
+// player is told so and shown the address, to open it elsewhere. Either may come a moment later.
+void OpenLink(std::string_view url, std::function<void()> onOpened = {});
 
 // The popups that end a login, and can only point the player elsewhere.
 

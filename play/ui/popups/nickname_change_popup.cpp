@@ -61,7 +61,7 @@ std::optional<std::string> PZUINicknameChangePopup::ReadNickname() {
   if (!inputField) return std::nullopt;
   std::string text = inputField->text();
   if (IsAlreadyInUse(text)) {
-    SetCheckResultText(PlayerNicknameInUse);
+    SetCheckResultText(NicknameIsYours);
   } else if (!IsRegexMatch(text)) {
     SetCheckResultText(NicknameRuleViolation);
   } else {

@@ -11,9 +11,10 @@
 
 namespace PZ {
 
-// A member's name is also the key of its message.
+// A member's name is also the key of its message. The player's own nickname is in use too, but
+// saying so would have them look for whoever took it.
 PZ_ENUM(EPZNicknameCheckResult, NeedToCheckNickname, AvailableNickname, RestrictedNickname,
-        NicknameRuleViolation, PlayerNicknameInUse)
+        NicknameRuleViolation, PlayerNicknameInUse, NicknameIsYours)
 
 // Changes the nickname to one that the back end has found available, for a token.
 class PZUINicknameChangePopup : public PZUIPopup {

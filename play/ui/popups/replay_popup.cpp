@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/core/content/localization_control.h"
 #include "app/core/content/table_control.h"
 #include "app/core/manager.h"
 #include "app/game/puzzle_play_record.h"
@@ -62,7 +63,7 @@ void PZUIReplayPopup::StopReplay() {
 }
 
 void PZUIReplayPopup::SetStepCount(int count) {
-  SetRichText(stepCountTmpText, fmt::format("{0}<size=36><br>Moves</size>", count));
+  SetRichText(stepCountTmpText, PZManager::l10n().LocalizeCount("MoveCountStacked", count));
 }
 
 void PZUIReplayPopup::OnActivate() {

@@ -9,6 +9,7 @@ namespace PZ {
 
 void PZUILobbyScene::SetEquippedSkins(std::span<const PZSkin> skins) {
   Dress(plovikSkinController, skins);
+  Dress(plovikSkinButtonSkinController, skins);
 }
 
 void PZUILobbyScene::SetPlayerCurrenciesText(std::span<const PZPlayerCurrency* const> currencies) {

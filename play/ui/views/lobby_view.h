@@ -18,6 +18,7 @@ class PZUILobbyScene : public PZUIScene {
 
  public:
   PZ_REF(PZPlovikSkinController, plovikSkinController)
+  PZ_REF(PZPlovikSkinController, plovikSkinButtonSkinController)  // The player on the skin button.
   PZ_REF(Label, playerCurrenciesTmpText)
   PZ_REF(PZUITiklo, tiklo)
   PZ_REF(PZUITikloLevelCollection, tikloLevelCollection)

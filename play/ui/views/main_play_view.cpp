@@ -1,5 +1,6 @@
 #include "play/ui/views/main_play_view.h"
 
+#include "app/core/content/localization_control.h"
 #include "app/core/content/sound_control.h"
 #include "app/core/manager.h"
 #include "app/online/cdn_config_control.h"
@@ -65,7 +66,7 @@ void PZUIMainPlayScene::SetCompetitorNickname(std::string_view nickname) {
 }
 
 void PZUIMainPlayScene::SetStepCount(int count) {
-  SetRichText(stepCountTmpText, fmt::format("{0}<size=36> Moves</size>", count));
+  SetRichText(stepCountTmpText, PZManager::l10n().LocalizeCount("MoveCount", count));
 }
 
 void PZUIMainPlayScene::SetBackgroundColor(Plovik::MainStageTypes stageType) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "app/core/content/localization_control.h"
+#include "app/core/manager.h"
 #include "app/core/storage/pref_store.h"
 
 namespace PZ {
@@ -16,7 +18,8 @@ void SetWin(const Refs<Animator>& animators, bool isWin) {
 }
 
 void SetStepCount(Label* label, std::size_t stepCount) {
-  SetRichText(label, fmt::format("{}<size=36> Moves</size>", stepCount));
+  SetRichText(label,
+              PZManager::l10n().LocalizeCount("MoveCount", static_cast<long long>(stepCount)));
 }
 
 void ShowCoin(PZUICurrency* widget, const std::optional<PZCurrency>& coin) {

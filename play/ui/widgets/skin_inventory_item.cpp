@@ -4,6 +4,7 @@
 #include "app/game/skin_control.h"
 #include "app/online/network_control.h"
 #include "app/online/services/character_management_service.h"
+#include "play/ui/popups/locked_skin_popup.h"
 
 namespace PZ {
 
@@ -16,6 +17,8 @@ void PZUISkinInventoryItem::SetSkin(const PZSkinTemplate* skinTemplate) {
   SetEquipMark(PZManager::skin().IsEquippedSkin(cachedPlayerSkin_));
   SetDim(!cachedPlayerSkin_);
   SetEquipButton(cachedPlayerSkin_ ? Action([this] { OnClickEquipButton(); }) : nullptr);
+  SetActionOrDisable(lockedButton,
+                     cachedPlayerSkin_ ? nullptr : Action([this] { OnClickLockedButton(); }));
 }
 
 void PZUISkinInventoryItem::OnActivate() {
@@ -36,6 +39,10 @@ void PZUISkinInventoryItem::OnClickEquipButton() {
   if (service)
     service->SetEquippedSkin(cachedPlayerSkin_,
                              !PZManager::skin().IsEquippedSkin(cachedPlayerSkin_));
+}
+
+void PZUISkinInventoryItem::OnClickLockedButton() {
+  if (cachedSkinTemplate_) PZUILockedSkinPopup::Open(*cachedSkinTemplate_);
 }
 
 void PZUISkinInventoryItem::OnEquippedSkinsChanged(const std::vector<PZSkin>& /*equippedSkins*/) {

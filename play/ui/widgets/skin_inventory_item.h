@@ -11,7 +11,8 @@
 
 namespace PZ {
 
-// One skin in a list. A click puts it on or takes it off, if the player owns it.
+// One skin in a list. A click puts it on or takes it off, if the player owns it, and otherwise
+// tells how it is won.
 class PZUISkinInventoryItem : public PZUIComponent {
   Q_OBJECT
 
@@ -21,6 +22,7 @@ class PZUISkinInventoryItem : public PZUIComponent {
   PZ_REF(QQuickItem, dimRect)
   PZ_REF(QQuickItem, equipMarkRect)
   PZ_REF(Button, equipButton)
+  PZ_REF(Button, lockedButton)  // Over a skin that the player does not own.
 
   // Does nothing for null.
   void SetSkin(const PZSkinTemplate* skinTemplate);
@@ -37,6 +39,7 @@ class PZUISkinInventoryItem : public PZUIComponent {
  private:
   QString FindThumbnail(int templateId) const;
   void OnClickEquipButton();
+  void OnClickLockedButton();
   void OnEquippedSkinsChanged(const std::vector<PZSkin>& equippedSkins);
 
   std::optional<PZSkinTemplate> cachedSkinTemplate_;

@@ -1,9 +1,11 @@
 #include "play/ui/widgets/status_bar.h"
 
+#include "app/core/content/localization_control.h"
 #include "app/core/manager.h"
 #include "app/core/popup_control.h"
 #include "app/game/currency_control.h"
 #include "app/online/account_control.h"
+#include "platform/engine/motion/clock.h"
 
 namespace PZ {
 
@@ -23,6 +25,7 @@ void PZUIStatusBar::OnActivate() {
     SubscribeWhileActive(account->onNicknameChanged, &PZUIStatusBar::OnNicknameChanged);
   }
   AddClickWhileActive(changeNicknameButton, this, OnClickChangeNicknameButton);
+  AddClickWhileActive(nicknameButton, this, &PZUIStatusBar::OnClickNicknameButton);
   if (playerTokens_) {
     SubscribeWhileActive(playerTokens_->onAmountChanged, &PZUIStatusBar::OnTokenAmountChanged);
   }
@@ -31,6 +34,24 @@ void PZUIStatusBar::OnActivate() {
 
 void PZUIStatusBar::OnClickChangeNicknameButton() {
   PZManager::popup().Open(EPZPopupType::NicknameChange);
+}
+
+void PZUIStatusBar::OnClickNicknameButton() {
+  if (playerTokens_ && playerTokens_->amount() > 0) return OnClickChangeNicknameButton();
+  auto* const currency = PZManager::Find<PZCurrencyControl>();
+  const PZIncome* const income =
+      currency && playerTokens_
+          ? currency->GetFirstIncomeByCurrencyTemplateName(playerTokens_->name())
+          : nullptr;
+  const PZLocalizationControl& l10n = PZManager::l10n();
+  // A payout that is due comes with the next second's check.
+  const auto left =
+      income ? std::chrono::ceil<std::chrono::seconds>(income->GetTimeUntilPayout(Time::UtcNow()))
+             : std::chrono::seconds(0);
+  PZManager::popup().OpenSimple(
+      income ? l10n.Localize("NicknameNoTicket", {l10n.LocalizeDuration(left)})
+             : l10n.Localize("NicknameNoTicketComing"),
+      nullptr);
 }
 
 }  // namespace PZ

@@ -31,6 +31,20 @@ TEST_F(Lobby, HasRoomForTheWidestNicknameAndSixDigits) {
   SaveSettledPicture("LobbyCrowded");
 }
 
+// The skin button shows the player as they are dressed, and no skin that they lack.
+TEST_F(Lobby, TheSkinButtonShowsThePlayer) {
+  EnterAsRegular(R"(UPDATE skins SET is_equipped = template_id IN (10010, 20004);)");
+  Button* const button = lobby().plovikSkinButton;
+  for (const char* source : {"heads/wizard_hat", "bodies/fox"}) {
+    EXPECT_TRUE(Draws(button, source)) << source;
+  }
+  for (const char* source : {"heads/crown", "bodies/penguin"}) {
+    EXPECT_FALSE(Draws(button, source)) << source;
+  }
+  PZManager::skin().onEquippedSkinsChanged.Raise({});
+  EXPECT_FALSE(Draws(button, "heads/wizard_hat")) << "It follows what is worn.";
+}
+
 TEST_F(Lobby, KeepsItsHiddenCurrencyLineUpToDate) {
   game.EnterLobby();
   const Label& line = *lobby().playerCurrenciesTmpText;

@@ -88,7 +88,7 @@ TEST_F(MainPlay, EachStageHasItsIntroTitleAndMusic) {
 
     StepUntilPlaying();
     game.Slide("R");  // From the very first frame.
-    EXPECT_TRUE(game.Shows("1 Moves"));
+    EXPECT_TRUE(game.Shows("1 Move"));
     EXPECT_FALSE(game.Shows(stage.intro));
     EXPECT_EQ(game.Shows("Challenge"), stage.title == "Challenge");
     EXPECT_TRUE(stage.title.empty() || game.Shows(stage.title));
@@ -155,7 +155,7 @@ TEST_F(MainPlay, UndoResetAndTheHoldShowOverTheBoard) {
   EXPECT_EQ(Overlay(), "Undo");
   game.Wait(0.15);
   game.SavePicture("MainPlayUndo");
-  game.StepUntil([this] { return game.Shows("1 Moves"); });
+  game.StepUntil([this] { return game.Shows("1 Move"); });
 
   game.Click(ui().resetButton);
   EXPECT_EQ(Overlay(), "Reset");
@@ -380,6 +380,20 @@ TEST_F(MainPlay, TheSkinButtonCallsUntilItIsUsedAndTheBoardFollowsTheSkins) {
 
   Begin();
   EXPECT_FALSE(isEmphasized());
+}
+
+// It shows the player as dressed, in what they put on during the play too.
+TEST_F(MainPlay, TheSkinButtonShowsThePlayer) {
+  Begin();
+  Button* const button = ui().plovikSkinButton;
+  EXPECT_TRUE(Draws(button, "bodies/coral"));
+  EXPECT_FALSE(Draws(button, "bodies/penguin"));
+  EXPECT_FALSE(Draws(button, "heads/crown"));
+
+  PZSkin antlers = board().EquippedSkins.front();
+  antlers.skinTemplate = *PZManager::skin().GetSkinTemplate(10006);
+  PZManager::skin().onEquippedSkinsChanged.Raise({antlers});
+  EXPECT_TRUE(Draws(button, "heads/antlers"));
 }
 
 TEST_F(MainPlay, TheDrawerMutesAndHoldsTheBoardWhileItIsOpen) {

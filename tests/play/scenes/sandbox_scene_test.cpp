@@ -56,11 +56,43 @@ TEST_F(Sandbox, ASolvedMapLeadsToTheNextAndTheFirstHasNoneBeforeIt) {
 
   Press(Qt::Key_Right);
   Press(Qt::Key_Down);
+  game.Wait(PZSandboxScene::kClearSeconds);
   EXPECT_TRUE(game.Shows("Two"));
   EXPECT_TRUE(view->previousButton->interactable());
   EXPECT_EQ(board->PlayingWorld->PlayerObject()->Position, (PZGridVector{2, 0}));
   Press(Qt::Key_Left);
+  game.Wait(PZSandboxScene::kClearSeconds);
   EXPECT_TRUE(game.Shows("One"));
+}
+
+// The confetti of a solved map falls on it, and not on the next; the board takes no undo meanwhile.
+TEST_F(Sandbox, ASolvedMapStaysForItsClear) {
+  maps = {{"One", "?.!"}, {"Two", "!.?"}, {"Three", "..!\n?.."}};
+  Open();
+  Press(Qt::Key_Left);
+  game.Wait(PZSandboxScene::kClearSeconds - 0.2);
+  EXPECT_TRUE(game.Shows("One"));
+  EXPECT_TRUE(board->PlayingWorld->IsGameEnded());
+  game.PressKey(Qt::Key_Z);
+  game.Step();
+  EXPECT_TRUE(board->PlayingWorld->IsGameEnded()) << "An undo took the player off the flag.";
+  game.Wait(0.3);
+  EXPECT_TRUE(game.Shows("Two"));
+
+  // A button pressed meanwhile leads on once, and the pending move on goes with the map.
+  Press(Qt::Key_Right);
+  game.Click(view->nextButton);
+  EXPECT_TRUE(game.Shows("Three"));
+  game.Wait(PZSandboxScene::kClearSeconds + 0.2);
+  EXPECT_TRUE(game.Shows("Three"));
+  Press(Qt::Key_Left);
+  EXPECT_FALSE(board->GetSteps().empty()) << "The board takes moves again.";
+}
+
+TEST_F(Sandbox, TheBackKeyLeadsToTheLobby) {
+  Open();
+  game.PressKey(Qt::Key_Escape);
+  game.StepUntilScene(EPZSceneType::Lobby);
 }
 
 TEST_F(Sandbox, WithoutMapsNothingHappens) {

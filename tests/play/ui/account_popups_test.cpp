@@ -11,6 +11,7 @@ namespace {
 constexpr std::string_view kUnchecked = "Check whether the name is free.";
 constexpr std::string_view kFree = "That name is free!";
 constexpr std::string_view kInUse = "That name is already in use.";
+constexpr std::string_view kYours = "That is your name already.";
 constexpr std::string_view kAgainstRule = "Use 1 to 16 of A-Z, a-z and 0-9.";
 
 class NicknameChange : public PlayTest {
@@ -42,7 +43,7 @@ TEST_F(NicknameChange, AsksTheBackEndOnlyAboutNamesThatPassTheLocalRules) {
       {"Seventeen17Letter", kAgainstRule, 0},
       {"Two words", kAgainstRule, 0},
       {"Zoë", kAgainstRule, 0},
-      {PZManager::account().nickname, kInUse, 0},
+      {PZManager::account().nickname, kYours, 0},
       {"Sixteen16Letters", kFree, 1},
       {"Pebble", kInUse, 1},
       {"admin", "That name is not allowed.", 1},
@@ -81,7 +82,7 @@ TEST_F(NicknameChange, SpendsTheTokenAndRenamesThePlayer) {
   ClickAndAwaitAnswer(popup->checkButton);
   SaveSettledPicture("NicknameChange");
   game.Click(popup->changeButton);
-  EXPECT_TRUE(game.Shows("Use your ticket to become MidnightSkater26?"));
+  EXPECT_TRUE(game.Shows("Use a ticket to change your name to MidnightSkater26?"));
   SaveSettledPicture("NicknameConfirm");
   Confirm();
   EXPECT_FALSE(popup);
@@ -89,9 +90,28 @@ TEST_F(NicknameChange, SpendsTheTokenAndRenamesThePlayer) {
   EXPECT_FALSE(renameButton->isVisible());
   SaveSettledPicture("LobbyRenamed");
 
-  game.SkipAhead(std::chrono::weeks(1));
+  // Without a token the name says when the next one comes, and leads to the change once it has.
+  Button* const name = FindObject<PZUIStatusBar>()->nicknameButton;
+  for (const auto& [ahead, wait] :
+       {std::pair<std::chrono::minutes, const char*>{0, "7 days"},
+        {std::chrono::days(1) + std::chrono::hours(2), "5 days and 22 hours"},
+        {std::chrono::days(5) + std::chrono::hours(21), "1 hour"},
+        {std::chrono::minutes(59), "1 minute"}}) {
+    game.SkipAhead(ahead);
+    game.Click(name);
+    Await(EPZPopupType::Simple);
+    EXPECT_TRUE(game.Shows(
+        fmt::format("You have used your ticket for a new name.\nThe next one comes in {}.", wait)))
+        << wait;
+    game.PressKey(Qt::Key_Escape);
+    game.Wait(0.3);
+  }
+  EXPECT_EQ(game.FindPopup(EPZPopupType::NicknameChange), nullptr);
+  game.SkipAhead(std::chrono::minutes(1));
   game.Wait(1.1);
   EXPECT_TRUE(renameButton->isVisible());
+  game.Click(name);
+  Await(EPZPopupType::NicknameChange);
 }
 
 TEST_F(NicknameChange, StaysOpenWhenTheChangeIsRefused) {
@@ -142,11 +162,17 @@ TEST_F(AccountDelete, NeedsTheExactNicknameAndAConfirmation) {
   EnterAsRegular();
   auto& popup = OpenPopup<PZUIAccountDeletePopup>(EPZPopupType::AccountDelete);
   EXPECT_FALSE(popup.deleteButton->interactable());
-  for (const char* nearMiss : {"snowdrop", "Snowdrop ", "Snowdro"}) {
+  // Capitals count, and the popup says so, since the player may not see it.
+  for (const auto& [nearMiss, toldWhy] :
+       {std::pair{"snowdrop", true}, std::pair{"SNOWDROP", true}, std::pair{"Snowdrop ", false},
+        std::pair{"Snowdro", false}}) {
     popup.inputField->SetLetters(nearMiss);
     EXPECT_FALSE(popup.deleteButton->interactable()) << nearMiss;
+    EXPECT_EQ(game.Shows("Capitals count: type it as written above."), toldWhy) << nearMiss;
+    if (nearMiss == std::string_view("SNOWDROP")) SaveSettledPicture("AccountDeleteCase");
   }
   game.Type("p");
+  EXPECT_FALSE(game.Shows("Capitals count: type it as written above."));
   SaveSettledPicture("AccountDelete");
 
   game.Click(popup.deleteButton);

@@ -1,5 +1,8 @@
 #include "play/ui/popups/option_popup.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gmock/gmock.h>
 
 #include "app/core/content/sound_control.h"
@@ -7,6 +10,7 @@
 #include "app/core/popup_control.h"
 #include "app/services/haptic_control.h"
 #include "app/services/notification_control.h"
+#include "platform/device/device.h"
 #include "tests/play/play_test.h"
 #include "tests/support/opened_links.h"
 
@@ -94,6 +98,52 @@ TEST_F(OptionPopup, ShowsTheAddressThatNothingOpens) {
     EXPECT_EQ(game.FindPopup(EPZPopupType::Simple), nullptr);
   }
   EXPECT_NE(game.FindPopup(EPZPopupType::Option), nullptr);
+}
+
+// Where the system hands a link to a program that looks for what opens it, as on a Linux desktop,
+// that program's answer is heard: "no method available" is a link that nothing opened.
+TEST_F(OptionPopup, HearsWhetherTheProgramThatTakesALinkFoundWhatOpensIt) {
+  const QTemporaryDir folder;
+  const auto program = [&](std::string_view name, std::string_view body) {
+    const QString path = folder.filePath(QString::fromUtf8(name));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(fmt::format("#!/bin/sh\n{}\n", body).c_str());
+    file.close();
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return path.toStdString();
+  };
+  const struct {
+    std::string opener;
+    bool isOpened;
+  } cases[] = {
+      {program("none", R"(echo "no method available for opening '$1'" >&2; exit 3)"), false},
+      {program("browser", "exit 0"), true},
+      {folder.filePath("missing").toStdString(), false},
+  };
+  PZUIOptionPopup& popup = Show();
+  for (const auto& [opener, isOpened] : cases) {
+    SCOPED_TRACE(opener);
+    Device::Get().linkOpener = opener;
+    int answers = 0;
+    Device::OpenUrl("https://plovik.example/chat", [&](bool opened) {
+      ++answers;
+      EXPECT_EQ(opened, isOpened);
+    });
+    game.StepUntil([&] { return answers > 0; }, "the program's answer");
+
+    game.Click(popup.discordButton);
+    if (isOpened) {
+      game.Wait(0.5);
+      EXPECT_EQ(game.FindPopup(EPZPopupType::Simple), nullptr);
+      continue;
+    }
+    Await(EPZPopupType::Simple);
+    EXPECT_TRUE(game.Shows("Nothing on this device can open the link. You will find it at:\n" +
+                           game.options.deployment.links.chatGroup));
+    game.PressKey(Qt::Key_Escape);
+    game.Wait(0.3);
+  }
 }
 
 }  // namespace

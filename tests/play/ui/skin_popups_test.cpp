@@ -1,4 +1,5 @@
 #include "app/core/popup_control.h"
+#include "play/ui/popups/locked_skin_popup.h"
 #include "play/ui/popups/reward_popups.h"
 #include "play/ui/popups/skin_inventory_popup.h"
 #include "tests/play/play_test.h"
@@ -44,7 +45,7 @@ TEST_F(SkinPopups, EachTabListsTheOwnedSkinsFirst) {
   EXPECT_THAT(Listed(inventory), ElementsAre(10000, 10002, 10006, 10009, 10010, 10001, 10003, 10004,
                                              10005, 10007, 10008, 10011));
   EXPECT_EQ(Listed(inventory, &Cell::dimRect).size(), 7);
-  EXPECT_TRUE(game.Shows("Win locked ones in treasures and daily gifts."));
+  EXPECT_TRUE(game.Shows("Win locked skins in treasures and daily gifts."));
   for (const Cell* cell : inventory.inventoryItems) {
     EXPECT_NE(cell->equipButton->interactable(), cell->dimRect->isVisible());
   }
@@ -62,6 +63,25 @@ TEST_F(SkinPopups, EachTabListsTheOwnedSkinsFirst) {
   game.Click(inventory.toggleItems[1]->toggle);
   EXPECT_THAT(Listed(inventory, &Cell::dimRect), ElementsAre(20002, 20003, 20005, 20006, 20007));
   EXPECT_EQ(inventory.inventoryItems[2]->thumbnailImage->source(), "thumbnails/20004");
+}
+
+TEST_F(SkinPopups, ALockedSkinShowsItselfAndHowItIsWon) {
+  EnterAsRegular();
+  Inventory& inventory = OpenInventory();
+  const Cell* sprout = inventory.inventoryItems[5];
+  ASSERT_EQ(sprout->cachedSkinTemplate()->id, 10001);
+  ASSERT_TRUE(sprout->dimRect->isVisible());
+  EXPECT_FALSE(inventory.inventoryItems[0]->lockedButton->isVisible()) << "It is owned.";
+
+  game.Click(sprout->lockedButton);
+  auto& popup = Await<PZUILockedSkinPopup>(EPZPopupType::LockedSkin);
+  EXPECT_TRUE(game.Shows("Sprout is won in the treasure roulette or in a daily gift."));
+  EXPECT_EQ(popup.lockedSkinInventoryItem->thumbnailImage->source(), "thumbnails/10001");
+  SaveSettledPicture("LockedSkin");
+  game.PressKey(Qt::Key_Escape);
+  game.Wait(0.3);
+  EXPECT_EQ(game.RequestCount("EquipSkinItem"), 0);
+  EXPECT_NE(game.FindPopup(EPZPopupType::PlovikSkinInventory), nullptr);
 }
 
 TEST_F(SkinPopups, AClickWearsASkinOrTakesItOffOnceTheBackEndAgrees) {

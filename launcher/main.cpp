@@ -37,8 +37,12 @@ int CatchStopSignals() {
   sigaddset(&signals, SIGINT);
   sigaddset(&signals, SIGTERM);
   sigprocmask(SIG_BLOCK, &signals, nullptr);
-  // So would the browser that a link starts, which then could not be stopped.
-  pthread_atfork(nullptr, nullptr, [] { sigprocmask(SIG_UNBLOCK, &signals, nullptr); });
+  // So would the browser that a link starts, which then could not be stopped; nor should it
+  // inherit the game's indifference to a file-size limit.
+  pthread_atfork(nullptr, nullptr, [] {
+    sigprocmask(SIG_UNBLOCK, &signals, nullptr);
+    std::signal(SIGXFSZ, SIG_DFL);
+  });
   return signalfd(-1, &signals, SFD_CLOEXEC);
 }
 
@@ -81,6 +85,9 @@ int Play(char* program, PZ::GameOptions options, bool withLocalBackend) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A file-size limit then fails the write that passes it, which is told as a full disk is, rather
+  // than kill the game in the middle of it.
+  std::signal(SIGXFSZ, SIG_IGN);
   PZ::GameOptions options;
   std::filesystem::path deploymentFile;
   CLI::App command("Plovik, a sliding puzzle on a frozen lake.", "plovik");

@@ -1,5 +1,6 @@
 #include "backend/data/database.h"
 
+#include <cerrno>
 #include <stdexcept>
 
 #include <fmt/core.h>
@@ -83,10 +84,33 @@ std::runtime_error LeftAsItIs(const std::filesystem::path& path, const char* rea
       path.string(), reason));
 }
 
+// A fault told whole, which is passed on as it is.
+class Refusal : public std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// The database is whole, and is only to be given room.
+Refusal DiskFull(const std::filesystem::path& path) {
+  return Refusal(
+      fmt::format("Cannot use the database {}: the disk is full. Free some space, and start again.",
+                  path.string()));
+}
+
 // What it points to may be anyone's.
 const std::filesystem::path& NoLink(const std::filesystem::path& path) {
   if (std::filesystem::is_symlink(path)) throw std::runtime_error("it is a symbolic link");
   return path;
+}
+
+// SQLite tells a full disk as such, but a write that a file-size limit stops as a fault of input
+// and output, whose reason the file keeps. At the start it is the database that grows: its journal
+// has next to nothing to hold.
+bool IsFull(const SQLite::Exception& error, sqlite3* connection) {
+  if (error.getErrorCode() == SQLITE_FULL) return true;
+  int reason = 0;
+  return error.getErrorCode() == SQLITE_IOERR &&
+         sqlite3_file_control(connection, "main", SQLITE_FCNTL_LAST_ERRNO, &reason) == SQLITE_OK &&
+         reason == EFBIG;
 }
 
 }  // namespace
@@ -97,13 +121,16 @@ Database::Database(const std::filesystem::path& path) try
             kBusyMilliseconds) {
   using std::filesystem::perms;
   std::filesystem::permissions(path, perms::owner_read | perms::owner_write);
-  Prepare();
-} catch (const SQLite::Exception& error) {
-  if (error.getErrorCode() == SQLITE_FULL) {
-    throw std::runtime_error(fmt::format(
-        "Cannot use the database {}: the disk is full. Free some space, and start again.",
-        path.string()));
+  try {
+    Prepare();
+  } catch (const SQLite::Exception& error) {
+    if (IsFull(error, file_.getHandle())) throw DiskFull(path);
+    throw;
   }
+} catch (const Refusal&) {
+  throw;
+} catch (const SQLite::Exception& error) {
+  if (error.getErrorCode() == SQLITE_FULL) throw DiskFull(path);
   throw LeftAsItIs(path, error.what());
 } catch (const std::exception& error) {
   throw LeftAsItIs(path, error.what());

@@ -305,6 +305,35 @@ TEST_F(DataDir, AFullDiskAtTheStartIsSaidToBeFull) {
   }
 }
 
+// A limit on the size of a file is a full disk to each program, which the signal that the system
+// sends for it would otherwise kill.
+TEST_F(DataDir, AFileSizeLimitAtTheStartIsSaidToBeAFullDisk) {
+  game.EnterLobby();
+  Leave();
+  fs::remove(dataDir / "backend/deployment.json");
+  const std::string fresh = (dataDir.parent_path() / "fresh").string();
+  const struct {
+    std::string_view environment;
+    std::string_view program;
+    std::string folder;
+    int blocks;  // Of 512 bytes.
+    const char* file;
+  } cases[] = {
+      {kUnseen, kGame, fresh, 8, "backend/plovik.db"},
+      {"", "'" PLOVIK_BINARY_DIR "/bin/plovik-backend'", fresh + "/backend", 8, "plovik.db"},
+      {kUnseen, kGame, dataDir.string(), 0, "backend/deployment.json"},
+      {"", "'" PLOVIK_BINARY_DIR "/bin/plovik-backend'", dataDir.string() + "/backend", 0,
+       "deployment.json"},
+  };
+  for (const auto& [environment, program, folder, blocks, file] : cases) {
+    const Ended ended = RunToEnd(fmt::format("ulimit -f {} && {} timeout 60 {} --data-dir '{}'",
+                                             blocks, environment, program, folder));
+    EXPECT_EQ(ended.status, EXIT_FAILURE) << ended.output;
+    EXPECT_THAT(ended.output, testing::HasSubstr(fmt::format("{}: the disk is full", file)));
+    fs::remove_all(fresh);
+  }
+}
+
 // A data directory that is whole but on a disk mounted read-only, as each program finds it: no
 // damaged database is spoken of.
 TEST_F(DataDir, AReadOnlyDiskAtTheStartIsSaidToBeReadOnly) {

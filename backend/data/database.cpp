@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <stdexcept>
+#include <string_view>
 
 #include <fmt/core.h>
 #include <sqlite3.h>
@@ -102,6 +103,25 @@ const std::filesystem::path& NoLink(const std::filesystem::path& path) {
   return path;
 }
 
+// The rollback journal beside the database, which SQLite reads at the start when it is there: not
+// through a link, which may point to anyone's file, nor from a folder or a pipe, on which it would
+// wait without end.
+const std::filesystem::path& NoStrangeJournal(const std::filesystem::path& path) {
+  namespace fs = std::filesystem;
+  const fs::path journal = fs::path(path) += "-journal";
+  std::error_code unknown;
+  const fs::file_status status = fs::symlink_status(journal, unknown);
+  const auto refuse = [&](std::string_view what) {
+    throw Refusal(fmt::format(
+        "Cannot use the database {}: its journal {} is {}, and so is not read. Move it away, "
+        "and start again.",
+        path.string(), journal.string(), what));
+  };
+  if (fs::is_symlink(status)) refuse("a symbolic link");
+  if (fs::exists(status) && !fs::is_regular_file(status)) refuse("not a plain file");
+  return path;
+}
+
 // SQLite tells a full disk as such, but a write that a file-size limit stops as a fault of input
 // and output, whose reason the file keeps. At the start it is the database that grows: its journal
 // has next to nothing to hold.
@@ -116,7 +136,7 @@ bool IsFull(const SQLite::Exception& error, sqlite3* connection) {
 }  // namespace
 
 Database::Database(const std::filesystem::path& path) try
-    : file_(NoLink(path).string(),
+    : file_(NoLink(NoStrangeJournal(path)).string(),
             SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOFOLLOW,
             kBusyMilliseconds) {
   using std::filesystem::perms;

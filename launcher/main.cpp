@@ -14,6 +14,7 @@
 #include "backend/local_backend.h"
 #include "base/private_files.h"
 #include "base/text.h"
+#include "launcher/cannot_start.h"
 #include "launcher/game.h"
 #include "platform/engine/window/game_window.h"
 
@@ -105,11 +106,16 @@ int main(int argc, char** argv) {
 
   try {
     command.parse(argc, argv);
-    if (!deploymentFile.empty()) options.deployment = PZ::Deployment::Load(deploymentFile);
   } catch (const CLI::Success& request) {
     return command.exit(request);
   } catch (const std::exception& fault) {
     std::cerr << "plovik: " << fault.what() << '\n';
+    return kBadArguments;
+  }
+  try {
+    if (!deploymentFile.empty()) options.deployment = PZ::Deployment::Load(deploymentFile);
+  } catch (const std::exception& fault) {
+    PZ::SayCannotStart(fault.what());
     return kBadArguments;
   }
 
@@ -121,7 +127,7 @@ int main(int argc, char** argv) {
   try {
     return Play(argv[0], std::move(options), deploymentFile.empty());
   } catch (const std::exception& fault) {
-    std::cerr << "plovik: " << fault.what() << '\n';
+    PZ::SayCannotStart(fault.what());
     return EXIT_FAILURE;
   }
 }

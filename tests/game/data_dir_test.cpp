@@ -279,6 +279,33 @@ TEST_F(DataDir, AGameThatCannotStartSaysWhyInOneLine) {
   EXPECT_FALSE(fs::exists(other));
 }
 
+// Where there is a display, a start that fails is shown in a window too, until the player ends it;
+// unseen, or on a display that cannot be reached, it is said on standard error alone, and the
+// program ends at once with the status that it has for that failure.
+TEST_F(DataDir, AStartThatFailsWhereNoWindowCanShowIsSaidAndEndsAtOnce) {
+  const std::string missing = (dataDir.parent_path() / "missing.json").string();
+  const std::string line =
+      "plovik: Cannot use the deployment file " + missing + ": there is no such file\n";
+  const struct {
+    std::string environment;
+    bool alone;  // Whether the line is all that is said: the platform may speak of the display.
+  } cases[] = {
+      {std::string(kUnseen), true},
+      {"-u WAYLAND_DISPLAY DISPLAY=:65000 QT_QPA_PLATFORM=xcb", false},
+      {"-u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:65000", false},
+  };
+  for (const auto& [environment, alone] : cases) {
+    const Ended ended = RunToEnd(
+        fmt::format("env {} timeout 60 {} --deployment '{}'", environment, kGame, missing));
+    EXPECT_EQ(ended.status, 2) << environment;
+    if (alone) {
+      EXPECT_EQ(ended.output, line);
+    } else {
+      EXPECT_TRUE(ended.output.starts_with(line)) << ended.output;
+    }
+  }
+}
+
 // On a disk of its own, in a mount namespace of the test's, which ends with the command.
 TEST_F(DataDir, AFullDiskAtTheStartIsSaidToBeFull) {
   if (RunToEnd("unshare -rm true").status != EXIT_SUCCESS) {

@@ -31,6 +31,9 @@ void Serve(const Plovik::Backend::LocalBackend::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A file-size limit then fails the write that passes it, which is told as a full disk is, rather
+  // than kill the server in the middle of it.
+  std::signal(SIGXFSZ, SIG_IGN);
   Plovik::Backend::LocalBackend::Options options;
   CLI::App app("Plovik's local back end, which serves one device on 127.0.0.1.", "plovik-backend");
   app.set_version_flag("--version", PLOVIK_VERSION);

@@ -41,7 +41,8 @@ FileError::FileError(const std::string& what, int error)
     : std::runtime_error(what), error_(error) {}
 
 std::string DescribeFileError(int error) {
-  if (error == ENOSPC || error == EDQUOT) return "the disk is full";
+  // A limit on the size of a file (ulimit -f) is as full as a disk to the writer.
+  if (error == ENOSPC || error == EDQUOT || error == EFBIG) return "the disk is full";
   return std::strerror(error);
 }
 

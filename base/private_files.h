@@ -23,7 +23,8 @@ class FileError : public std::runtime_error {
   int error_;
 };
 
-// The reason for an errno in a few words: "the disk is full" for a full disk or quota.
+// The reason for an errno in a few words: "the disk is full" for a full disk, a quota, or a limit
+// on the size of a file.
 std::string DescribeFileError(int error);
 
 // Makes the folder, and those missing above it, for the owner alone (0700); one of the owner's that

@@ -14,6 +14,7 @@
 #include "backend/local_backend.h"
 #include "base/private_files.h"
 #include "base/text.h"
+#include "launcher/cannot_start.h"
 #include "launcher/game.h"
 #include "platform/engine/window/game_window.h"
 
@@ -37,8 +38,12 @@ int CatchStopSignals() {
   sigaddset(&signals, SIGINT);
   sigaddset(&signals, SIGTERM);
   sigprocmask(SIG_BLOCK, &signals, nullptr);
-  // So would the browser that a link starts, which then could not be stopped.
-  pthread_atfork(nullptr, nullptr, [] { sigprocmask(SIG_UNBLOCK, &signals, nullptr); });
+  // So would the browser that a link starts, which then could not be stopped; nor should it
+  // inherit the game's indifference to a file-size limit.
+  pthread_atfork(nullptr, nullptr, [] {
+    sigprocmask(SIG_UNBLOCK, &signals, nullptr);
+    std::signal(SIGXFSZ, SIG_DFL);
+  });
   return signalfd(-1, &signals, SFD_CLOEXEC);
 }
 
@@ -81,6 +86,9 @@ int Play(char* program, PZ::GameOptions options, bool withLocalBackend) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A file-size limit then fails the write that passes it, which is told as a full disk is, rather
+  // than kill the game in the middle of it.
+  std::signal(SIGXFSZ, SIG_IGN);
   PZ::GameOptions options;
   std::filesystem::path deploymentFile;
   CLI::App command("Plovik, a sliding puzzle on a frozen lake.", "plovik");
@@ -98,11 +106,16 @@ int main(int argc, char** argv) {
 
   try {
     command.parse(argc, argv);
-    if (!deploymentFile.empty()) options.deployment = PZ::Deployment::Load(deploymentFile);
   } catch (const CLI::Success& request) {
     return command.exit(request);
   } catch (const std::exception& fault) {
     std::cerr << "plovik: " << fault.what() << '\n';
+    return kBadArguments;
+  }
+  try {
+    if (!deploymentFile.empty()) options.deployment = PZ::Deployment::Load(deploymentFile);
+  } catch (const std::exception& fault) {
+    PZ::SayCannotStart(fault.what());
     return kBadArguments;
   }
 
@@ -114,7 +127,7 @@ int main(int argc, char** argv) {
   try {
     return Play(argv[0], std::move(options), deploymentFile.empty());
   } catch (const std::exception& fault) {
-    std::cerr << "plovik: " << fault.what() << '\n';
+    PZ::SayCannotStart(fault.what());
     return EXIT_FAILURE;
   }
 }

@@ -30,6 +30,7 @@ void SetForceSignInAnonymously(bool isForced) {
 // All but the first case end in the signed-in event, on which PZQorvServiceControl calls again.
 void PZAccountControl::SignIn() {
   loginResult = Plovik::RESULT_TYPES_NO_RESULT;
+  isIdentityUnreadable = false;
   if (Authentication().IsSignedIn() && !Authentication().IsExpired()) {
     SignInWithQorvAuthentication(/*isAgreedToTerms=*/false);
   } else if (PZPrefStore::GetObject<PZAccountPref>().isForceSignInAnonymously) {
@@ -78,6 +79,7 @@ Routine PZAccountControl::SignInWithGoogleAsync(std::string idToken) {
 
 void PZAccountControl::OnSignInFailed() {
   loginResult = Plovik::RESULT_TYPES_INTERNAL_CLIENT_ERROR;
+  isIdentityUnreadable = Authentication().IsIdentityUnreadable();
 }
 
 void PZAccountControl::SignInWithQorvAuthentication(

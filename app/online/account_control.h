@@ -43,6 +43,9 @@ class PZAccountControl : public PZControl {
   std::string locationCode;
   // NoResult while a sign-in is under way.
   Plovik::ResultTypes loginResult = Plovik::RESULT_TYPES_NO_RESULT;
+  // Of a sign-in that the device could not finish: the player's identity is there, but cannot be
+  // read.
+  bool isIdentityUnreadable = false;
   EPZAccountChannel accountChannel = EPZAccountChannel::NotAvailable;
   std::string platformId = "N/A";
 };

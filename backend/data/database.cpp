@@ -1,6 +1,8 @@
 #include "backend/data/database.h"
 
+#include <cerrno>
 #include <stdexcept>
+#include <string_view>
 
 #include <fmt/core.h>
 #include <sqlite3.h>
@@ -83,27 +85,72 @@ std::runtime_error LeftAsItIs(const std::filesystem::path& path, const char* rea
       path.string(), reason));
 }
 
+// A fault told whole, which is passed on as it is.
+class Refusal : public std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// The database is whole, and is only to be given room.
+Refusal DiskFull(const std::filesystem::path& path) {
+  return Refusal(
+      fmt::format("Cannot use the database {}: the disk is full. Free some space, and start again.",
+                  path.string()));
+}
+
 // What it points to may be anyone's.
 const std::filesystem::path& NoLink(const std::filesystem::path& path) {
   if (std::filesystem::is_symlink(path)) throw std::runtime_error("it is a symbolic link");
   return path;
 }
 
+// The rollback journal beside the database, which SQLite reads at the start when it is there: not
+// through a link, which may point to anyone's file, nor from a folder or a pipe, on which it would
+// wait without end.
+const std::filesystem::path& NoStrangeJournal(const std::filesystem::path& path) {
+  namespace fs = std::filesystem;
+  const fs::path journal = fs::path(path) += "-journal";
+  std::error_code unknown;
+  const fs::file_status status = fs::symlink_status(journal, unknown);
+  const auto refuse = [&](std::string_view what) {
+    throw Refusal(fmt::format(
+        "Cannot use the database {}: its journal {} is {}, and so is not read. Move it away, "
+        "and start again.",
+        path.string(), journal.string(), what));
+  };
+  if (fs::is_symlink(status)) refuse("a symbolic link");
+  if (fs::exists(status) && !fs::is_regular_file(status)) refuse("not a plain file");
+  return path;
+}
+
+// SQLite tells a full disk as such, but a write that a file-size limit stops as a fault of input
+// and output, whose reason the file keeps. At the start it is the database that grows: its journal
+// has next to nothing to hold.
+bool IsFull(const SQLite::Exception& error, sqlite3* connection) {
+  if (error.getErrorCode() == SQLITE_FULL) return true;
+  int reason = 0;
+  return error.getErrorCode() == SQLITE_IOERR &&
+         sqlite3_file_control(connection, "main", SQLITE_FCNTL_LAST_ERRNO, &reason) == SQLITE_OK &&
+         reason == EFBIG;
+}
+
 }  // namespace
 
 Database::Database(const std::filesystem::path& path) try
-    : file_(NoLink(path).string(),
+    : file_(NoLink(NoStrangeJournal(path)).string(),
             SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOFOLLOW,
             kBusyMilliseconds) {
   using std::filesystem::perms;
   std::filesystem::permissions(path, perms::owner_read | perms::owner_write);
-  Prepare();
-} catch (const SQLite::Exception& error) {
-  if (error.getErrorCode() == SQLITE_FULL) {
-    throw std::runtime_error(fmt::format(
-        "Cannot use the database {}: the disk is full. Free some space, and start again.",
-        path.string()));
+  try {
+    Prepare();
+  } catch (const SQLite::Exception& error) {
+    if (IsFull(error, file_.getHandle())) throw DiskFull(path);
+    throw;
   }
+} catch (const Refusal&) {
+  throw;
+} catch (const SQLite::Exception& error) {
+  if (error.getErrorCode() == SQLITE_FULL) throw DiskFull(path);
   throw LeftAsItIs(path, error.what());
 } catch (const std::exception& error) {
   throw LeftAsItIs(path, error.what());

@@ -123,7 +123,9 @@ void PZLoginScene::FollowRefusal(Plovik::ResultTypes verdict) {
   } else if (verdict == Plovik::RESULT_TYPES_INTERNAL_CLIENT_ERROR) {
     // The device could not finish its part, or could not read the back end's answer.
     PZNetworkControl::OpenRetryPopup(startOver, l10n.Localize("SignInFailedPopupTitle"),
-                                     l10n.Localize("SignInFailedPopupContent"));
+                                     PZManager::account().isIdentityUnreadable
+                                         ? l10n.Localize("SignInUnreadablePopupContent")
+                                         : l10n.Localize("SignInFailedPopupContent"));
   } else {
     // A verdict that the game cannot follow; a new sign-in may bring another.
     PZNetworkControl::OpenRetryPopup(startOver, l10n.Localize("SignInRefusedPopupTitle"),

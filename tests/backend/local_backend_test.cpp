@@ -1,6 +1,8 @@
 #include <fstream>
+#include <functional>
 #include <future>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 #include <sys/stat.h>
@@ -172,6 +174,39 @@ TEST_F(Server, NoFileIsWrittenThroughALinkAndADataDirectoryServesOneAtATime) {
   EXPECT_THAT([&] { LocalBackend({.dataDir = dataDir}); },
               testing::ThrowsMessage<std::exception>(testing::HasSubstr("symbolic link")));
   EXPECT_TRUE(ReadFile(theirs) == database);
+}
+
+// SQLite would read a journal that is there as one to roll back; this one is no file of ours.
+TEST_F(Server, AJournalThatIsALinkOrNoFileIsSaidToBeSo) {
+  namespace fs = std::filesystem;
+  client.Join("player");
+  backend.reset();
+  const fs::path journal = dataDir / "plovik.db-journal";
+  const fs::path theirs = dataDir / "theirs";
+  std::ofstream(theirs) << "theirs";
+  const std::string database = ReadFile(dataDir / "plovik.db");
+  const struct {
+    const char* name;
+    std::function<void()> make;
+    const char* says;
+  } cases[] = {
+      {"a link", [&] { fs::create_symlink(theirs, journal); }, "is a symbolic link"},
+      {"a link to nothing", [&] { fs::create_symlink(dataDir / "none", journal); },
+       "is a symbolic link"},
+      {"a folder", [&] { fs::create_directory(journal); }, "is not a plain file"},
+      {"a pipe", [&] { ASSERT_EQ(mkfifo(journal.c_str(), S_IRUSR | S_IWUSR), 0); },
+       "is not a plain file"},
+  };
+  for (const auto& [name, make, says] : cases) {
+    SCOPED_TRACE(name);
+    fs::remove(journal);
+    make();
+    EXPECT_THAT([&] { LocalBackend({.dataDir = dataDir}); },
+                testing::ThrowsMessage<std::exception>(
+                    testing::HasSubstr(fmt::format("its journal {} {}", journal.string(), says))));
+    EXPECT_EQ(ReadFile(theirs), "theirs");
+    EXPECT_TRUE(ReadFile(dataDir / "plovik.db") == database);
+  }
 }
 
 }  // namespace

@@ -279,6 +279,33 @@ TEST_F(DataDir, AGameThatCannotStartSaysWhyInOneLine) {
   EXPECT_FALSE(fs::exists(other));
 }
 
+// Where there is a display, a start that fails is shown in a window too, until the player ends it;
+// unseen, or on a display that cannot be reached, it is said on standard error alone, and the
+// program ends at once with the status that it has for that failure.
+TEST_F(DataDir, AStartThatFailsWhereNoWindowCanShowIsSaidAndEndsAtOnce) {
+  const std::string missing = (dataDir.parent_path() / "missing.json").string();
+  const std::string line =
+      "plovik: Cannot use the deployment file " + missing + ": there is no such file\n";
+  const struct {
+    std::string environment;
+    bool alone;  // Whether the line is all that is said: the platform may speak of the display.
+  } cases[] = {
+      {std::string(kUnseen), true},
+      {"-u WAYLAND_DISPLAY DISPLAY=:65000 QT_QPA_PLATFORM=xcb", false},
+      {"-u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:65000", false},
+  };
+  for (const auto& [environment, alone] : cases) {
+    const Ended ended = RunToEnd(
+        fmt::format("env {} timeout 60 {} --deployment '{}'", environment, kGame, missing));
+    EXPECT_EQ(ended.status, 2) << environment;
+    if (alone) {
+      EXPECT_EQ(ended.output, line);
+    } else {
+      EXPECT_TRUE(ended.output.starts_with(line)) << ended.output;
+    }
+  }
+}
+
 // On a disk of its own, in a mount namespace of the test's, which ends with the command.
 TEST_F(DataDir, AFullDiskAtTheStartIsSaidToBeFull) {
   if (RunToEnd("unshare -rm true").status != EXIT_SUCCESS) {
@@ -302,6 +329,35 @@ TEST_F(DataDir, AFullDiskAtTheStartIsSaidToBeFull) {
         dataDir.parent_path().string(), data, kUnseen, kGame));
     EXPECT_EQ(ended.status, EXIT_FAILURE) << ended.output;
     EXPECT_THAT(ended.output, testing::HasSubstr(fmt::format("{}: the disk is full", file)));
+  }
+}
+
+// A limit on the size of a file is a full disk to each program, which the signal that the system
+// sends for it would otherwise kill.
+TEST_F(DataDir, AFileSizeLimitAtTheStartIsSaidToBeAFullDisk) {
+  game.EnterLobby();
+  Leave();
+  fs::remove(dataDir / "backend/deployment.json");
+  const std::string fresh = (dataDir.parent_path() / "fresh").string();
+  const struct {
+    std::string_view environment;
+    std::string_view program;
+    std::string folder;
+    int blocks;  // Of 512 bytes.
+    const char* file;
+  } cases[] = {
+      {kUnseen, kGame, fresh, 8, "backend/plovik.db"},
+      {"", "'" PLOVIK_BINARY_DIR "/bin/plovik-backend'", fresh + "/backend", 8, "plovik.db"},
+      {kUnseen, kGame, dataDir.string(), 0, "backend/deployment.json"},
+      {"", "'" PLOVIK_BINARY_DIR "/bin/plovik-backend'", dataDir.string() + "/backend", 0,
+       "deployment.json"},
+  };
+  for (const auto& [environment, program, folder, blocks, file] : cases) {
+    const Ended ended = RunToEnd(fmt::format("ulimit -f {} && {} timeout 60 {} --data-dir '{}'",
+                                             blocks, environment, program, folder));
+    EXPECT_EQ(ended.status, EXIT_FAILURE) << ended.output;
+    EXPECT_THAT(ended.output, testing::HasSubstr(fmt::format("{}: the disk is full", file)));
+    fs::remove_all(fresh);
   }
 }
 

@@ -88,7 +88,8 @@ TEST_F(DeviceTest, AStoredTextSurvivesAKillWhole) {
   }
 }
 
-// Writes of more than a few bytes fail while it lasts, as they would on a full disk.
+// Writes of more than a few bytes fail while it lasts, as they would on a full disk, and are told
+// so.
 class FileSizeLimit {
  public:
   FileSizeLimit() {
@@ -116,7 +117,7 @@ TEST_F(DeviceTest, AStoredTextThatCannotBeWrittenStaysAsItWasAndIsLogged) {
     preferences.Set("record", R"({"bgmOn": true})");
   }
   EXPECT_EQ(preferences.Get("record"), R"({"bgmOn": false})");
-  EXPECT_EQ(log.Count("record: File too large"), 1);
+  EXPECT_EQ(log.Count("record: the disk is full"), 1);
 }
 
 TEST_F(DeviceTest, AStoredTextIsReadOnlyFromAPlainFileOfARecordsSize) {

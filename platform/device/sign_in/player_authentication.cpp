@@ -42,11 +42,12 @@ std::optional<std::string> FindIntactCopy(const Preferences& store) {
   return std::nullopt;
 }
 
-// Makes every copy whole, from one that is or else as a new player.
-void MendCopies(Preferences& store) {
+// Makes every copy whole, from one that is or else as a new player. False, and nothing written,
+// where none is intact and one cannot be read: that one may well be whole.
+bool MendCopies(Preferences& store) {
   const auto isUnreadable = [&](auto copy) { return store.Has(copy) && !store.Get(copy); };
   const std::optional<std::string> intact = FindIntactCopy(store);
-  if (!intact && std::ranges::any_of(kCopies, isUnreadable)) return;  // It may well be whole.
+  if (!intact && std::ranges::any_of(kCopies, isUnreadable)) return false;
 
   const std::string secret = intact ? *intact : NewSecret();
   for (const std::string_view copy : kCopies) {
@@ -54,6 +55,7 @@ void MendCopies(Preferences& store) {
     if (store.Has(copy)) Log::Warning("The identity file \"{}\" is damaged.", copy);
     store.Set(copy, secret);
   }
+  return true;
 }
 
 }  // namespace
@@ -65,13 +67,16 @@ Routine LocalPlayerAuthentication::Initialize() {
 
 Routine LocalPlayerAuthentication::SignInAnonymously() {
   co_await UntilReady();
-  MendCopies(store_);
+  isIdentityUnreadable_ = !MendCopies(store_);
   // Read back, since a player whom the device does not remember would lose all at the next start.
-  FinishSignIn(FindIntactCopy(store_).value_or(""), "The identity cannot be stored or read.");
+  FinishSignIn(FindIntactCopy(store_).value_or(""), isIdentityUnreadable_
+                                                        ? "The identity cannot be read."
+                                                        : "The identity cannot be stored.");
 }
 
 Routine LocalPlayerAuthentication::SignInWithIdToken(std::string idToken) {
   co_await UntilReady();
+  isIdentityUnreadable_ = false;
   FinishSignIn(idToken.empty() ? "" : Digest(idToken), "The ID token is empty.");
 }
 

@@ -32,6 +32,9 @@ class PlayerAuthentication {
   // Both are empty while nobody is signed in. The token is a secret.
   virtual std::string PlayerId() const = 0;
   virtual std::string AccessToken() const = 0;
+  // Whether the last sign-in failed on an identity that the device holds but cannot read, which
+  // space alone would not mend.
+  virtual bool IsIdentityUnreadable() const = 0;
 
   Event<> onSignedIn;
   Event<const std::string& /*failure*/> onSignInFailed;
@@ -55,6 +58,7 @@ class LocalPlayerAuthentication : public PlayerAuthentication {
   bool IsExpired() const override { return false; }
   std::string PlayerId() const override;
   std::string AccessToken() const override { return accessToken_; }
+  bool IsIdentityUnreadable() const override { return isIdentityUnreadable_; }
 
  private:
   Routine UntilReady() const;
@@ -62,6 +66,7 @@ class LocalPlayerAuthentication : public PlayerAuthentication {
 
   Preferences store_;
   bool isInitialized_ = false;
+  bool isIdentityUnreadable_ = false;
   std::string accessToken_;
 };
 

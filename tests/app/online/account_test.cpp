@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "app/core/content/localization_control.h"
 #include "app/core/manager.h"
@@ -84,22 +85,45 @@ TEST(Account, SurvivesDamageToAnyOneOfItsFiles) {
   }
 }
 
-// Folders where the files of the identity belong, as a full disk or a broken device would leave it.
+// The copies of the identity where they cannot be read (a folder, a pipe), as a broken device would
+// leave them, or where nothing can be written in their place (a folder in the way of each new
+// copy), as on a full disk. The player is told which, and tries again.
 TEST(Account, AnIdentityThatCannotBeKeptIsToldAndTriedAgain) {
-  OnlineGame game;
-  game.log.Allow("Cannot store s");
-  game.log.Allow("Cannot read");  // The folders where the copies belong.
-  const fs::path identity = game.options.dataDir / "identity";
-  for (const char* copy : {"session", "spare"}) fs::create_directories(identity / copy);
-  game.Start();
-  PZUIPopup* const popup = game.StepUntilPopup(EPZPopupType::NetworkRetry);
-  EXPECT_TRUE(game.Shows(PZManager::l10n().Localize("SignInFailedPopupContent")));
-  game.Wait(2.5);
-  game.SavePicture("SignInFailed");
+  const struct {
+    const char* name;
+    std::vector<std::string> folders;
+    const char* pipe;
+    const char* textKey;
+    const char* picture;
+  } cases[] = {
+      {"cannot be read", {"session"}, "spare", "SignInUnreadablePopupContent", "SignInUnreadable"},
+      {"cannot be written",
+       {"session.new", "spare.new"},
+       nullptr,
+       "SignInFailedPopupContent",
+       "SignInFailed"},
+  };
+  for (const auto& [name, folders, pipe, textKey, picture] : cases) {
+    SCOPED_TRACE(name);
+    OnlineGame game;
+    game.log.Allow("Cannot read");
+    game.log.Allow("not a plain file");
+    game.log.Allow("Cannot write");
+    const fs::path identity = game.options.dataDir / "identity";
+    for (const std::string& folder : folders) fs::create_directories(identity / folder);
+    if (pipe) {
+      ASSERT_EQ(mkfifo((identity / pipe).c_str(), S_IRUSR | S_IWUSR), 0);
+    }
+    game.Start();
+    PZUIPopup* const popup = game.StepUntilPopup(EPZPopupType::NetworkRetry);
+    EXPECT_TRUE(game.Shows(PZManager::l10n().Localize(textKey)));
+    game.Wait(2.5);
+    game.SavePicture(picture);
 
-  for (const char* copy : {"session", "spare"}) fs::remove(identity / copy);
-  game.Click(popup->closeButtons[0]);
-  game.ContinueToLobby();
+    for (const auto& entry : fs::directory_iterator(identity)) fs::remove_all(entry);
+    game.Click(popup->closeButtons[0]);
+    game.ContinueToLobby();
+  }
 }
 
 class SlowAuthentication : public LocalPlayerAuthentication {

@@ -13,7 +13,8 @@ struct HttpsLimits {
   // The request line and its headers.
   std::size_t headerSize = 64 << 10;
   // A larger body is read on, to twice this size, and answered with 413; past that the
-  // connection is closed.
+  // connection is closed. One that says at its start that it is larger than that is answered with
+  // 413 at once, and the connection closed.
   std::size_t bodySize = Rpc::kFrameHeaderSize + Rpc::kMaxPayloadSize;
   // Served at once. A connection beyond them closes the one that has waited longest for its
   // client, sooner one between two requests than one within a request.

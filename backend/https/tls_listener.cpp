@@ -53,6 +53,8 @@ class TlsListener::Stream final : public httplib::Stream {
     });
   }
 
+  void Refuse() { isRefused_ = true; }
+
   bool is_readable() const override { return !isBroken_ && !isRefused_; }
   bool is_writable() const override { return !isBroken_; }
 
@@ -164,6 +166,8 @@ class TlsListener::Stream final : public httplib::Stream {
   char lastLetter_ = 0;
 };
 
+thread_local TlsListener::Stream* TlsListener::served_ = nullptr;
+
 TlsListener::TlsListener(const Certificate& certificate, int port, const HttpsLimits& limits)
     : context_(SSL_CTX_new(TLS_server_method())), limits_(limits), port_(port) {
   SSL_CTX* context = context_.get();
@@ -199,6 +203,10 @@ void TlsListener::Stop() {
   shutdown(svr_sock_, SHUT_RDWR);
   if (acceptor_.joinable()) acceptor_.join();
   close(svr_sock_.exchange(INVALID_SOCKET));
+}
+
+void TlsListener::EndAfterAnswer() {
+  if (served_) served_->Refuse();
 }
 
 void TlsListener::Accept() {
@@ -279,12 +287,14 @@ void TlsListener::Serve(Connections::iterator connection) {
   SSL_set_accept_state(tls.get());  // The first read shakes hands.
 
   Stream stream(*this, connection, tls.get());
+  served_ = &stream;
   bool isLast = false;
   for (bool isFirst = true; !isLast && !stop_.stop_requested(); isFirst = false) {
     stream.BeginRequest(isFirst);
     if (!process_request(stream, false, isLast, nullptr)) break;
   }
   if (stream.is_writable()) SSL_shutdown(tls.get());
+  served_ = nullptr;
 }
 
 }  // namespace Plovik::Backend

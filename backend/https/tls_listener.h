@@ -32,6 +32,10 @@ class TlsListener final : public httplib::Server {
   void Start();
   void Stop();
 
+  // Called by a handler: the connection whose request it handles ends with the answer, and nothing
+  // more of it is read.
+  static void EndAfterAnswer();
+
   int port() const { return port_; }
   int connectionCount() const { return connectionCount_; }
   std::stop_token stopping() const { return stop_.get_token(); }
@@ -65,6 +69,9 @@ class TlsListener final : public httplib::Server {
   std::atomic<int> connectionCount_ = 0;
   std::stop_source stop_;
   std::thread acceptor_;
+
+  // The one that the calling thread serves.
+  static thread_local Stream* served_;
 
   std::mutex mutex_;
   std::condition_variable_any changed_;

@@ -153,6 +153,35 @@ TEST_F(Limits, EndAConnectionThatSendsTooMuch) {
   EXPECT_EQ(tooLarge.response.status, 413) << "a body a little too large is told so";
 }
 
+// What the library cannot read, or would wait for long, is answered before the bounds of time.
+TEST_F(Limits, AnswerAtOnceABodyOfNoLengthOrOfOneFarTooLong) {
+  constexpr size_t kBody = 16 << 10;
+  Start({.bodySize = kBody, .requestTime = 60s, .idleTime = 60s});
+  const struct {
+    std::string length;
+    const char* status;
+  } cases[] = {
+      {"-5", "400"},
+      {"12abc", "400"},
+      {"+5", "400"},
+      {"5\r\nContent-Length: 6", "400"},
+      {"1000000000000000000", "413"},
+      {"100000000000000000000000", "413"},
+      {std::to_string(2 * kBody + 1), "413"},
+  };
+  for (const auto& [length, status] : cases) {
+    for (const char* method : {"POST /plovik.AuthService/SignInWithGuestMode", "GET /"}) {
+      RawClient client(backend->port());
+      client.Send(std::string(method) +
+                  " HTTP/1.1\r\nHost: localhost\r\nContent-Length: " + length + "\r\n\r\n");
+      EXPECT_TRUE(client.ClosesWithin(5s)) << method << " " << length;
+      EXPECT_EQ(client.received.find(std::string("HTTP/1.1 ") + status), 0)
+          << method << " " << length << ": " << client.received.substr(0, 20);
+    }
+  }
+  EXPECT_EQ(Fetch(), 200);
+}
+
 TEST_F(Limits, GiveARequestLittleTimeToArriveAndAConnectionMoreBetweenRequests) {
   Start({.requestTime = 500ms, .idleTime = 60s});
   const std::string request = Request() + "\r\n";

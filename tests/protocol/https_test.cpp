@@ -88,6 +88,18 @@ TEST_F(HttpsTest, AnswersGets) {
   for (const auto& [key, value] : broken.headers) EXPECT_NE(value, "a secret") << key;
 }
 
+// Curl would read a name only up to a NUL, and trust another file than the one named.
+TEST_F(HttpsTest, RefusesANameWithANul) {
+  const std::string nul(1, '\0');
+  EXPECT_EQ(Get(nul + "/data/a.json").outcome, Outcome::Refused);
+  const std::string trusted = certificate.certificateFile.string();
+  EXPECT_EQ(Rpc::HttpsClient({.caFile = trusted + nul + ".other"})
+                .Send({.url = server.address() + "/data/a.json"})
+                .outcome,
+            Outcome::Refused);
+  EXPECT_EQ(server.connectionCount(), 0);
+}
+
 TEST_F(HttpsTest, KeepsNoMoreOfAResponseThanItsBoundsAndSaysSo) {
   const struct {
     std::string path;

@@ -225,6 +225,8 @@ class HttpsClient::Connection {
 
 bool IsHttpsUrl(const std::string& url) {
   constexpr std::size_t kLongestHostName = 253;
+  // Curl would read the text only up to a NUL, and so go to another address than the one named.
+  if (url.find('\0') != std::string::npos) return false;
   const std::string host = UrlPart(url, CURLUPART_HOST);
   const std::string port = UrlPart(url, CURLUPART_PORT);
   return UrlPart(url, CURLUPART_SCHEME) == "https" && !host.empty() &&
@@ -237,6 +239,9 @@ HttpsClient::~HttpsClient() = default;
 
 HttpsClient::Result HttpsClient::Send(const Request& request) {
   if (!IsHttpsUrl(request.url)) return {Outcome::Refused, "The address is not an https URL."};
+  if (options_.caFile.find('\0') != std::string::npos) {
+    return {Outcome::Refused, "The name of the file of certificates to trust holds a NUL."};
+  }
   if (!request.options.headers.IsWellFormed()) {
     return {Outcome::Refused, "A header has a character that cannot be sent."};
   }

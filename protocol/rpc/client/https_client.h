@@ -22,7 +22,7 @@ struct HttpsOptions {
 };
 
 // Whether the text is a URL with the scheme https that a server can have: a host of no more than a
-// name can hold, and a port of 1 or more if it names one.
+// name can hold, and a port of 1 or more if it names one. No URL holds a NUL.
 bool IsHttpsUrl(const std::string& url);
 
 // HTTPS and nothing else. The certificate and the host name are always verified, redirects are not

@@ -17,11 +17,13 @@ struct HttpsLimits {
   // 413 at once, and the connection closed.
   std::size_t bodySize = Rpc::kFrameHeaderSize + Rpc::kMaxPayloadSize;
   // Served at once. A connection beyond them closes the one that has waited longest for its
-  // client, sooner one between two requests than one within a request.
+  // client, to send or to take what is sent, sooner one between two requests than one within a
+  // request or its answer.
   int connections = 64;
-  // From the first byte of a request to its last; for a new connection, from its start.
+  // From the first byte of a request to its last; for a new connection, from its start. An answer
+  // has as long to be taken, from its first byte to its last.
   std::chrono::milliseconds requestTime = std::chrono::seconds(15);
-  // Between two requests of a connection, and for each write of an answer.
+  // Between two requests of a connection.
   std::chrono::milliseconds idleTime = std::chrono::seconds(120);
 };
 

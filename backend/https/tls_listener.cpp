@@ -43,7 +43,7 @@ class TlsListener::Stream final : public httplib::Stream {
   // connects to send one; one that follows may be awaited as long as a connection may be idle.
   void BeginRequest(bool isFirst) {
     headerSize_ = requestSize_ = lineLength_ = lineCount_ = 0;
-    hasHeaders_ = false;
+    hasHeaders_ = isAnswering_ = false;
     isIdle_ = !isFirst;
     const Clock::time_point now = Clock::now();
     deadline_ = now + (isFirst ? limits_.requestTime : limits_.idleTime);
@@ -68,9 +68,20 @@ class TlsListener::Stream final : public httplib::Stream {
     isRefused_ = !Count(data, static_cast<size_t>(count));
     return isRefused_ ? -1 : count;
   }
+  // An answer, in however many writes, must be taken in the time that a request has to arrive: a
+  // client that reads it a trickle at a time would otherwise hold its connection for as long as it
+  // likes.
   ssize_t write(const char* data, size_t size) override {
-    const Clock::time_point deadline = Clock::now() + limits_.idleTime;
-    return Transfer(SSL_write_ex, data, size, &deadline);
+    if (!isAnswering_) {
+      isAnswering_ = true;
+      const Clock::time_point now = Clock::now();
+      answerDeadline_ = now + limits_.requestTime;
+      listener_.Update(connection_, [&](Connection& connection) {
+        connection.since = now;
+        connection.isIdle = false;
+      });
+    }
+    return Transfer(SSL_write_ex, data, size, &answerDeadline_);
   }
 
   // No handler is told the addresses: both are this machine's.
@@ -79,7 +90,7 @@ class TlsListener::Stream final : public httplib::Stream {
   socket_t socket() const override { return SSL_get_fd(tls_); }
 
  private:
-  // A write has a deadline of its own; a read has its request's.
+  // A write has its answer's deadline; a read has its request's.
   ssize_t Transfer(auto move, auto* data, size_t size, const Clock::time_point* writeDeadline) {
     while (!isBroken_) {
       size_t count = 0;
@@ -98,9 +109,8 @@ class TlsListener::Stream final : public httplib::Stream {
   }
 
   // False at the deadline, and for a connection closed to make room.
-  bool Wait(short events, Clock::time_point deadline, bool isForClient) {
-    listener_.Update(connection_,
-                     [&](Connection& connection) { connection.isWaiting = isForClient; });
+  bool Wait(short events, Clock::time_point deadline, bool isRead) {
+    listener_.Update(connection_, [&](Connection& connection) { connection.isWaiting = true; });
     pollfd ready = {.fd = socket(), .events = events, .revents = 0};
     int count = 0;
     do {
@@ -114,7 +124,7 @@ class TlsListener::Stream final : public httplib::Stream {
       isClosing = connection.isClosing;
     });
     if (count <= 0 || isClosing) return false;
-    if (isIdle_ && isForClient) Arrive();
+    if (isIdle_ && isRead) Arrive();
     return true;
   }
 
@@ -158,6 +168,8 @@ class TlsListener::Stream final : public httplib::Stream {
 
   bool isIdle_ = false;
   Clock::time_point deadline_;
+  bool isAnswering_ = false;
+  Clock::time_point answerDeadline_;
   size_t requestSize_ = 0;
   size_t headerSize_ = 0;
   bool hasHeaders_ = false;
@@ -293,7 +305,13 @@ void TlsListener::Serve(Connections::iterator connection) {
     stream.BeginRequest(isFirst);
     if (!process_request(stream, false, isLast, nullptr)) break;
   }
-  if (stream.is_writable()) SSL_shutdown(tls.get());
+  if (stream.is_writable()) {
+    SSL_shutdown(tls.get());
+  } else {
+    // Cut at a deadline or to make room: what was written and not taken is dropped with it, rather
+    // than kept by the system for a client that takes it a trickle at a time.
+    SetOption(socket, SOL_SOCKET, SO_LINGER, linger{.l_onoff = 1, .l_linger = 0});
+  }
   served_ = nullptr;
 }
 

@@ -48,16 +48,16 @@ class TlsListener final : public httplib::Server {
   // One that is being served.
   struct Connection {
     socket_t socket = INVALID_SOCKET;
-    Clock::time_point since;  // When its request began, or when it began to wait for one.
+    Clock::time_point since;  // When its request or its answer began, or it began to wait for one.
     bool isIdle = false;      // Waits for a request, of which nothing has come.
-    bool isWaiting = false;   // Waits for its client to send.
+    bool isWaiting = false;   // Waits for its client, to send or to take what is sent.
     bool isClosing = false;   // Was closed to make room.
   };
   using Connections = std::list<Connection>;
 
   void Accept();
-  // Waits until a new connection may be served, closing a waiting one if need be. False when the
-  // listener stops first.
+  // Waits until a new connection may be served, closing one that waits for its client if need be.
+  // False when the listener stops first.
   bool MakeRoom();
   void Serve(Connections::iterator connection);
   // A connection's state, changed under the lock; the listener may be waiting for it to change.

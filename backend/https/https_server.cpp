@@ -76,6 +76,16 @@ void AnswerException(const httplib::Request&, httplib::Response& response,
 
 HttpsServer::HttpsServer(const Certificate& certificate, int port, const HttpsLimits& limits)
     : listener_(std::make_unique<TlsListener>(certificate, port, limits)) {
+  Prepare(limits);
+}
+
+HttpsServer::HttpsServer(const Certificate& certificate, const std::filesystem::path& socket,
+                         const HttpsLimits& limits)
+    : listener_(std::make_unique<TlsListener>(certificate, socket, limits)) {
+  Prepare(limits);
+}
+
+void HttpsServer::Prepare(const HttpsLimits& limits) {
   listener_->set_exception_handler(AnswerException);
   // The library would wait for a body of any length that it can read, which a bound on the time
   // ends only much later; what it cannot read, it misreads. Neither body is read: the answer comes
@@ -139,7 +149,10 @@ void HttpsServer::Stop() { listener_->Stop(); }
 
 int HttpsServer::port() const { return listener_->port(); }
 
+std::string HttpsServer::socketPath() const { return listener_->socketPath(); }
+
 std::string HttpsServer::address() const {
+  if (!socketPath().empty()) return "https://localhost";
   return fmt::format("https://{}:{}", TlsListener::kHost, port());
 }
 

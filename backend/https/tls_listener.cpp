@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <climits>
 #include <csignal>
+#include <cstring>
 #include <future>
 #include <system_error>
 #include <utility>
 
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 
 namespace Plovik::Backend {
 namespace {
@@ -180,8 +184,8 @@ class TlsListener::Stream final : public httplib::Stream {
 
 thread_local TlsListener::Stream* TlsListener::served_ = nullptr;
 
-TlsListener::TlsListener(const Certificate& certificate, int port, const HttpsLimits& limits)
-    : context_(SSL_CTX_new(TLS_server_method())), limits_(limits), port_(port) {
+TlsListener::TlsListener(const Certificate& certificate, const HttpsLimits& limits)
+    : context_(SSL_CTX_new(TLS_server_method())), limits_(limits) {
   SSL_CTX* context = context_.get();
   OpenSsl::Check(
       context && SSL_CTX_set_min_proto_version(context, TLS1_2_VERSION) &&
@@ -193,6 +197,11 @@ TlsListener::TlsListener(const Certificate& certificate, int port, const HttpsLi
   // What the library announces in its Keep-Alive header.
   set_keep_alive_timeout(std::chrono::ceil<std::chrono::seconds>(limits_.idleTime).count());
   set_keep_alive_max_count(std::numeric_limits<int>::max());
+}
+
+TlsListener::TlsListener(const Certificate& certificate, int port, const HttpsLimits& limits)
+    : TlsListener(certificate, limits) {
+  port_ = port;
   // The library's default, SO_REUSEPORT, would let two servers share a port unawares.
   set_socket_options([](socket_t socket) {
     SetOption(socket, SOL_SOCKET, SO_REUSEADDR, kOn);
@@ -206,6 +215,64 @@ TlsListener::TlsListener(const Certificate& certificate, int port, const HttpsLi
   ::listen(svr_sock_, SOMAXCONN);  // The library leaves room for five.
 }
 
+TlsListener::TlsListener(const Certificate& certificate, const std::filesystem::path& socket,
+                         const HttpsLimits& limits)
+    : TlsListener(certificate, limits) {
+  ListenOn(socket);  // Should it throw, the destructor closes what it opened.
+}
+
+TlsListener::~TlsListener() {
+  Stop();
+  if (socketFolder_ >= 0) close(socketFolder_);
+}
+
+void TlsListener::ListenOn(const std::filesystem::path& socket) {
+  const std::string named = socket.string();
+  const auto fail = [&](const std::string& why) {
+    throw std::runtime_error("Cannot listen on the socket " + named + ": " + why);
+  };
+  socketName_ = socket.filename().string();
+  socketFolder_ = open(socket.parent_path().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (!socket.is_absolute() || socketName_.empty() || socketFolder_ < 0) {
+    fail(socketFolder_ < 0 ? std::strerror(errno) : "it is no absolute path of a file");
+  }
+  sockaddr_un address = {.sun_family = AF_UNIX, .sun_path = {}};
+  socketPath_ = named;
+  if (socketPath_.size() >= sizeof address.sun_path) {
+    socketPath_ = "/proc/self/fd/" + std::to_string(socketFolder_) + "/" + socketName_;
+    if (socketPath_.size() >= sizeof address.sun_path) fail("its name is too long");
+  }
+  socketPath_.copy(address.sun_path, socketPath_.size());
+  const auto* const bound = reinterpret_cast<const sockaddr*>(&address);
+
+  struct stat status {};
+  if (fstatat(socketFolder_, socketName_.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0) {
+    if (!S_ISSOCK(status.st_mode)) fail("something else is in its place; move that away");
+    // One that a server of ours left when it was killed.
+    const socket_t probe = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    const bool isLive = connect(probe, bound, sizeof address) == 0 || errno == EAGAIN;
+    close(probe);
+    if (isLive) fail("another server listens on it");
+    if (unlinkat(socketFolder_, socketName_.c_str(), 0) != 0) fail(std::strerror(errno));
+  } else if (errno != ENOENT) {
+    fail(std::strerror(errno));
+  }
+
+  const socket_t listening = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (listening == INVALID_SOCKET) fail(std::strerror(errno));
+  // No one can connect before it listens, and by then it is the owner's alone.
+  if (bind(listening, bound, sizeof address) != 0 ||
+      fchmodat(socketFolder_, socketName_.c_str(), S_IRUSR | S_IWUSR, 0) != 0 ||
+      fstatat(socketFolder_, socketName_.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 ||
+      ::listen(listening, SOMAXCONN) != 0) {
+    const int error = errno;
+    close(listening);
+    fail(std::strerror(error));
+  }
+  socketNode_ = status.st_ino;
+  svr_sock_ = listening;
+}
+
 void TlsListener::Start() {
   if (!acceptor_.joinable()) acceptor_ = std::thread(&TlsListener::Accept, this);
 }
@@ -215,6 +282,13 @@ void TlsListener::Stop() {
   shutdown(svr_sock_, SHUT_RDWR);
   if (acceptor_.joinable()) acceptor_.join();
   close(svr_sock_.exchange(INVALID_SOCKET));
+  // Only the socket that it made: another may have taken the place meanwhile.
+  struct stat status {};
+  if (socketFolder_ >= 0 &&
+      fstatat(socketFolder_, socketName_.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+      S_ISSOCK(status.st_mode) && status.st_ino == socketNode_) {
+    unlinkat(socketFolder_, socketName_.c_str(), 0);
+  }
 }
 
 void TlsListener::EndAfterAnswer() {

@@ -3,12 +3,15 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <filesystem>
 #include <list>
 #include <mutex>
 #include <stop_token>
+#include <string>
 #include <thread>
 
 #include <httplib.h>
+#include <sys/types.h>
 
 #include "backend/https/certificate.h"
 #include "backend/https/limits.h"
@@ -27,7 +30,12 @@ class TlsListener final : public httplib::Server {
   static constexpr const char* kHost = "127.0.0.1";
 
   TlsListener(const Certificate& certificate, int port, const HttpsLimits& limits);
-  ~TlsListener() override { Stop(); }
+  // On a unix-domain socket at that absolute path, which only those who may write to it can reach,
+  // for the owner alone. A stale socket in its place is replaced, and removed again at the stop;
+  // anything else there is left alone, and is a failure.
+  TlsListener(const Certificate& certificate, const std::filesystem::path& socket,
+              const HttpsLimits& limits);
+  ~TlsListener() override;
 
   void Start();
   void Stop();
@@ -37,6 +45,9 @@ class TlsListener final : public httplib::Server {
   static void EndAfterAnswer();
 
   int port() const { return port_; }
+  // The path by which this process reaches the socket while the listener lives; empty on a port.
+  // A path too long for a socket's address is reached through the folder that holds it.
+  const std::string& socketPath() const { return socketPath_; }
   int connectionCount() const { return connectionCount_; }
   std::stop_token stopping() const { return stop_.get_token(); }
   const HttpsLimits& limits() const { return limits_; }
@@ -55,6 +66,8 @@ class TlsListener final : public httplib::Server {
   };
   using Connections = std::list<Connection>;
 
+  TlsListener(const Certificate& certificate, const HttpsLimits& limits);
+  void ListenOn(const std::filesystem::path& socket);
   void Accept();
   // Waits until a new connection may be served, closing one that waits for its client if need be.
   // False when the listener stops first.
@@ -65,7 +78,11 @@ class TlsListener final : public httplib::Server {
 
   OpenSsl::Owned<SSL_CTX, SSL_CTX_free> context_;
   const HttpsLimits limits_;
-  int port_;
+  int port_ = 0;
+  std::string socketPath_;
+  int socketFolder_ = -1;  // Open while the socket is ours to remove.
+  std::string socketName_;
+  ino_t socketNode_ = 0;
   std::atomic<int> connectionCount_ = 0;
   std::stop_source stop_;
   std::thread acceptor_;

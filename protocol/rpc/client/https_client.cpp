@@ -29,14 +29,20 @@ template <class T, auto Curl::*Free>
 using Owned = std::unique_ptr<T, Freer<T, Free>>;
 
 // One part of a URL; empty when the text is no URL.
-std::string UrlPart(const std::string& url, CURLUPart part) {
+std::string UrlPart(const std::string& url, CURLUPart part, unsigned int flags = 0) {
   const Owned<CURLU, &Curl::url_cleanup> parsed(LoadedCurl().url());
   char* text = nullptr;
   if (LoadedCurl().url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
-      LoadedCurl().url_get(parsed.get(), part, &text, 0) != CURLUE_OK) {
+      LoadedCurl().url_get(parsed.get(), part, &text, flags) != CURLUE_OK) {
     return {};
   }
   return Owned<char, &Curl::free>(text).get();
+}
+
+// Such as "localhost:443", with the port of the scheme where the URL names none.
+std::string HostAndPortOf(const std::string& url) {
+  return ToLower(UrlPart(url, CURLUPART_HOST)) + ":" +
+         UrlPart(url, CURLUPART_PORT, CURLU_DEFAULT_PORT);
 }
 
 bool IsLoopback(const std::string& url) {
@@ -52,6 +58,10 @@ class Exchange {
     if (!easy_) throw std::bad_alloc();
     SetTrust(options.caFile);
     SetRequest();
+    if (!options.socketPath.empty() &&
+        HostAndPortOf(request_.url) == HostAndPortOf("https://" + options.socketHost)) {
+      Set(CURLOPT_UNIX_SOCKET_PATH, options.socketPath.c_str());
+    }
     Set(CURLOPT_NOSIGNAL, 1L);
     Set(CURLOPT_QUICK_EXIT, 1L);  // Or a cancellation would wait for a slow name look-up.
     Set(CURLOPT_ERRORBUFFER, error_);

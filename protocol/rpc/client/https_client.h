@@ -17,6 +17,11 @@ namespace Plovik::Rpc {
 
 struct HttpsOptions {
   std::string caFile;  // A PEM file of certificates to trust besides the system's roots.
+  // A host that is reached through the unix-domain socket at socketPath rather than by its address,
+  // named as in a URL ("localhost", "localhost:8443"). Its certificate is still checked against
+  // that name.
+  std::string socketHost;
+  std::string socketPath;
   // An exchange fails when no byte has moved for this long, whatever its deadline.
   std::chrono::milliseconds silenceLimit = std::chrono::seconds(30);
 };

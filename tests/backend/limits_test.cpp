@@ -265,8 +265,9 @@ TEST_F(Limits, GiveAnAnswerLittleTimeToBeTakenAndMakeRoomFromThoseWhoTakeThemSlo
   constexpr int kSmallBuffer = 2048;
   Start({.connections = kServed, .requestTime = 1s, .idleTime = 60s});
   MakeTheFileLarge();
+  // Far more than the buffers of a connection hold, however large the system lets them grow.
   std::string requests;
-  for (int i = 0; i < 8; ++i) requests += Request() + "\r\n";
+  for (int i = 0; i < 32; ++i) requests += Request() + "\r\n";
 
   RawClient slow(backend->port(), kSmallBuffer);
   EXPECT_TRUE(slow.Send(requests));

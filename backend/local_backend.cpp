@@ -62,7 +62,9 @@ class LocalBackend::Server {
         services(dataDir / "plovik.db", std::move(options.clock),
                  options.seed.value_or(std::random_device()())),
         certificate(EnsureLocalhostCertificate(dataDir / "tls")),
-        https(certificate, options.port, options.limits) {
+        https(options.privateSocket
+                  ? HttpsServer(certificate, dataDir / "plovik.sock", options.limits)
+                  : HttpsServer(certificate, options.port, options.limits)) {
     services.BindTo(dispatcher);
     https.Get("/.*", std::bind_front(&Server::Get, this));
     https.Post("/.*", std::bind_front(&Server::Post, this));
@@ -71,7 +73,9 @@ class LocalBackend::Server {
     https.Start();
   }
 
-  std::string Host() const { return "localhost:" + std::to_string(https.port()); }
+  std::string Host() const {
+    return https.socketPath().empty() ? "localhost:" + std::to_string(https.port()) : "localhost";
+  }
   std::string Address() const { return "https://" + Host(); }
 
   // Returns from a stall only when the server stops.
@@ -118,6 +122,8 @@ LocalBackend::LocalBackend(Options options)
 LocalBackend::~LocalBackend() = default;
 
 int LocalBackend::port() const { return server_->https.port(); }
+
+std::string LocalBackend::socketPath() const { return server_->https.socketPath(); }
 
 std::string LocalBackend::cdnHost() const { return server_->Host(); }
 

@@ -26,8 +26,8 @@ struct Fault {
   Rpc::StatusCode status = Rpc::StatusCode::Unavailable;  // A GET fails with HTTP 503 instead.
 };
 
-// The content-delivery host and both servers, on one HTTPS port of 127.0.0.1. It serves on threads
-// of its own for as long as it lives.
+// The content-delivery host and both servers, on one HTTPS port of 127.0.0.1 or on a private
+// socket. It serves on threads of its own for as long as it lives.
 class LocalBackend {
  public:
   // The three functions are called on the server's threads.
@@ -35,6 +35,9 @@ class LocalBackend {
     // Made if need be. Holds plovik.db, tls/, deployment.json and the overrides in cdn/.
     std::filesystem::path dataDir;
     int port = 0;  // 0 takes a free one.
+    // Serves on the unix-domain socket plovik.sock in dataDir in place of a port, so that no
+    // process of another user can reach it: the directory is its owner's alone.
+    bool privateSocket = false;
     std::function<std::chrono::system_clock::time_point()> clock = std::chrono::system_clock::now;
     std::optional<std::uint64_t> seed;  // Of the puzzles dealt and the prizes drawn.
     // Asked before each request, with a path such as "/plovik.StagePlayService/EndMainPlay". It may
@@ -51,8 +54,10 @@ class LocalBackend {
   explicit LocalBackend(Options options);
   ~LocalBackend();
 
-  int port() const;
-  // Such as "localhost:50051".
+  int port() const;  // 0 on the private socket.
+  // The path by which this process reaches the private socket; empty on a port.
+  std::string socketPath() const;
+  // Such as "localhost:50051", or "localhost" on the private socket.
   std::string cdnHost() const;
   // Such as "https://localhost:50051".
   std::string address() const;

@@ -73,9 +73,12 @@ int Play(char* program, PZ::GameOptions options, bool withLocalBackend) {
   }
   std::optional<Plovik::Backend::LocalBackend> backend;
   if (withLocalBackend) {
-    backend.emplace(Plovik::Backend::LocalBackend::Options{.dataDir = options.dataDir / "backend"});
+    // The player's alone: another user of the machine cannot reach it.
+    backend.emplace(Plovik::Backend::LocalBackend::Options{.dataDir = options.dataDir / "backend",
+                                                           .privateSocket = true});
     options.deployment.cdnHost = backend->cdnHost();
     options.deployment.caFile = backend->caFile();
+    options.deployment.cdnSocket = backend->socketPath();
   }
   PZ::Game game(std::move(options));
   game.engine().window().setVisible(true);

@@ -43,7 +43,7 @@ std::shared_ptr<Rpc::Channel> MakeChannel(const std::string& address,
   return std::make_shared<Rpc::Channel>(
       address,
       Rpc::ChannelOptions{
-          .https = {.caFile = Device::Get().deployment().caFile},
+          .https = Device::Get().deployment().https(),
           .credentials = std::move(credentials),
           .retryPolicy = {
               .maxAttempts = tuning.retryMaxAttempts,

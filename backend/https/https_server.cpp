@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <limits>
+#include <optional>
 #include <utility>
 
 #include "backend/https/tls_listener.h"
@@ -37,6 +40,25 @@ Rpc::HttpResponse TooLarge(const Rpc::HttpRequest& request) {
   return response;
 }
 
+// The length of the body that the request announces, 0 for none, and the largest number for one
+// too long to write. Nothing when it announces one that is no plain number, such as "-5" or "12abc"
+// (which the library would take for 2^64 - 5 and 12), or two that differ.
+std::optional<std::uint64_t> AnnouncedLength(const httplib::Request& request) {
+  std::uint64_t length = 0;
+  const size_t count = request.get_header_value_count("Content-Length");
+  for (size_t i = 0; i < count; ++i) {
+    const std::string said = request.get_header_value("Content-Length", i);
+    const char* const end = said.data() + said.size();
+    std::uint64_t value = 0;
+    const auto [stop, error] = std::from_chars(said.data(), end, value);
+    if (said.empty() || stop != end) return std::nullopt;
+    if (error == std::errc::result_out_of_range) value = std::numeric_limits<std::uint64_t>::max();
+    if (i > 0 && value != length) return std::nullopt;
+    length = value;
+  }
+  return length;
+}
+
 // Without a handler of ours, the library would send the text of the exception to the client.
 void AnswerException(const httplib::Request&, httplib::Response& response,
                      std::exception_ptr failure) {
@@ -54,7 +76,30 @@ void AnswerException(const httplib::Request&, httplib::Response& response,
 
 HttpsServer::HttpsServer(const Certificate& certificate, int port, const HttpsLimits& limits)
     : listener_(std::make_unique<TlsListener>(certificate, port, limits)) {
+  Prepare(limits);
+}
+
+HttpsServer::HttpsServer(const Certificate& certificate, const std::filesystem::path& socket,
+                         const HttpsLimits& limits)
+    : listener_(std::make_unique<TlsListener>(certificate, socket, limits)) {
+  Prepare(limits);
+}
+
+void HttpsServer::Prepare(const HttpsLimits& limits) {
   listener_->set_exception_handler(AnswerException);
+  // The library would wait for a body of any length that it can read, which a bound on the time
+  // ends only much later; what it cannot read, it misreads. Neither body is read: the answer comes
+  // at once, and the connection ends with it.
+  listener_->set_pre_routing_handler(
+      [largest = limits.bodySize](const httplib::Request& received, httplib::Response& response) {
+        const std::optional<std::uint64_t> length = AnnouncedLength(received);
+        if (length && *length <= 2 * largest) return httplib::Server::HandlerResponse::Unhandled;
+        Answer(length ? TooLarge(Convert(received, {})) : Rpc::HttpResponse{.status = kBadRequest},
+               response);
+        response.set_header("Connection", "close");
+        TlsListener::EndAfterAnswer();
+        return httplib::Server::HandlerResponse::Handled;
+      });
 }
 
 HttpsServer::~HttpsServer() = default;
@@ -104,7 +149,10 @@ void HttpsServer::Stop() { listener_->Stop(); }
 
 int HttpsServer::port() const { return listener_->port(); }
 
+std::string HttpsServer::socketPath() const { return listener_->socketPath(); }
+
 std::string HttpsServer::address() const {
+  if (!socketPath().empty()) return "https://localhost";
   return fmt::format("https://{}:{}", TlsListener::kHost, port());
 }
 

@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <climits>
 #include <csignal>
+#include <cstring>
 #include <future>
 #include <system_error>
 #include <utility>
 
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 
 namespace Plovik::Backend {
 namespace {
@@ -43,7 +47,7 @@ class TlsListener::Stream final : public httplib::Stream {
   // connects to send one; one that follows may be awaited as long as a connection may be idle.
   void BeginRequest(bool isFirst) {
     headerSize_ = requestSize_ = lineLength_ = lineCount_ = 0;
-    hasHeaders_ = false;
+    hasHeaders_ = isAnswering_ = false;
     isIdle_ = !isFirst;
     const Clock::time_point now = Clock::now();
     deadline_ = now + (isFirst ? limits_.requestTime : limits_.idleTime);
@@ -52,6 +56,8 @@ class TlsListener::Stream final : public httplib::Stream {
       connection.isIdle = isIdle_;
     });
   }
+
+  void Refuse() { isRefused_ = true; }
 
   bool is_readable() const override { return !isBroken_ && !isRefused_; }
   bool is_writable() const override { return !isBroken_; }
@@ -66,9 +72,20 @@ class TlsListener::Stream final : public httplib::Stream {
     isRefused_ = !Count(data, static_cast<size_t>(count));
     return isRefused_ ? -1 : count;
   }
+  // An answer, in however many writes, must be taken in the time that a request has to arrive: a
+  // client that reads it a trickle at a time would otherwise hold its connection for as long as it
+  // likes.
   ssize_t write(const char* data, size_t size) override {
-    const Clock::time_point deadline = Clock::now() + limits_.idleTime;
-    return Transfer(SSL_write_ex, data, size, &deadline);
+    if (!isAnswering_) {
+      isAnswering_ = true;
+      const Clock::time_point now = Clock::now();
+      answerDeadline_ = now + limits_.requestTime;
+      listener_.Update(connection_, [&](Connection& connection) {
+        connection.since = now;
+        connection.isIdle = false;
+      });
+    }
+    return Transfer(SSL_write_ex, data, size, &answerDeadline_);
   }
 
   // No handler is told the addresses: both are this machine's.
@@ -77,7 +94,7 @@ class TlsListener::Stream final : public httplib::Stream {
   socket_t socket() const override { return SSL_get_fd(tls_); }
 
  private:
-  // A write has a deadline of its own; a read has its request's.
+  // A write has its answer's deadline; a read has its request's.
   ssize_t Transfer(auto move, auto* data, size_t size, const Clock::time_point* writeDeadline) {
     while (!isBroken_) {
       size_t count = 0;
@@ -96,9 +113,8 @@ class TlsListener::Stream final : public httplib::Stream {
   }
 
   // False at the deadline, and for a connection closed to make room.
-  bool Wait(short events, Clock::time_point deadline, bool isForClient) {
-    listener_.Update(connection_,
-                     [&](Connection& connection) { connection.isWaiting = isForClient; });
+  bool Wait(short events, Clock::time_point deadline, bool isRead) {
+    listener_.Update(connection_, [&](Connection& connection) { connection.isWaiting = true; });
     pollfd ready = {.fd = socket(), .events = events, .revents = 0};
     int count = 0;
     do {
@@ -112,7 +128,7 @@ class TlsListener::Stream final : public httplib::Stream {
       isClosing = connection.isClosing;
     });
     if (count <= 0 || isClosing) return false;
-    if (isIdle_ && isForClient) Arrive();
+    if (isIdle_ && isRead) Arrive();
     return true;
   }
 
@@ -156,6 +172,8 @@ class TlsListener::Stream final : public httplib::Stream {
 
   bool isIdle_ = false;
   Clock::time_point deadline_;
+  bool isAnswering_ = false;
+  Clock::time_point answerDeadline_;
   size_t requestSize_ = 0;
   size_t headerSize_ = 0;
   bool hasHeaders_ = false;
@@ -164,8 +182,10 @@ class TlsListener::Stream final : public httplib::Stream {
   char lastLetter_ = 0;
 };
 
-TlsListener::TlsListener(const Certificate& certificate, int port, const HttpsLimits& limits)
-    : context_(SSL_CTX_new(TLS_server_method())), limits_(limits), port_(port) {
+thread_local TlsListener::Stream* TlsListener::served_ = nullptr;
+
+TlsListener::TlsListener(const Certificate& certificate, const HttpsLimits& limits)
+    : context_(SSL_CTX_new(TLS_server_method())), limits_(limits) {
   SSL_CTX* context = context_.get();
   OpenSsl::Check(
       context && SSL_CTX_set_min_proto_version(context, TLS1_2_VERSION) &&
@@ -177,6 +197,11 @@ TlsListener::TlsListener(const Certificate& certificate, int port, const HttpsLi
   // What the library announces in its Keep-Alive header.
   set_keep_alive_timeout(std::chrono::ceil<std::chrono::seconds>(limits_.idleTime).count());
   set_keep_alive_max_count(std::numeric_limits<int>::max());
+}
+
+TlsListener::TlsListener(const Certificate& certificate, int port, const HttpsLimits& limits)
+    : TlsListener(certificate, limits) {
+  port_ = port;
   // The library's default, SO_REUSEPORT, would let two servers share a port unawares.
   set_socket_options([](socket_t socket) {
     SetOption(socket, SOL_SOCKET, SO_REUSEADDR, kOn);
@@ -190,6 +215,64 @@ TlsListener::TlsListener(const Certificate& certificate, int port, const HttpsLi
   ::listen(svr_sock_, SOMAXCONN);  // The library leaves room for five.
 }
 
+TlsListener::TlsListener(const Certificate& certificate, const std::filesystem::path& socket,
+                         const HttpsLimits& limits)
+    : TlsListener(certificate, limits) {
+  ListenOn(socket);  // Should it throw, the destructor closes what it opened.
+}
+
+TlsListener::~TlsListener() {
+  Stop();
+  if (socketFolder_ >= 0) close(socketFolder_);
+}
+
+void TlsListener::ListenOn(const std::filesystem::path& socket) {
+  const std::string named = socket.string();
+  const auto fail = [&](const std::string& why) {
+    throw std::runtime_error("Cannot listen on the socket " + named + ": " + why);
+  };
+  socketName_ = socket.filename().string();
+  socketFolder_ = open(socket.parent_path().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (!socket.is_absolute() || socketName_.empty() || socketFolder_ < 0) {
+    fail(socketFolder_ < 0 ? std::strerror(errno) : "it is no absolute path of a file");
+  }
+  sockaddr_un address = {.sun_family = AF_UNIX, .sun_path = {}};
+  socketPath_ = named;
+  if (socketPath_.size() >= sizeof address.sun_path) {
+    socketPath_ = "/proc/self/fd/" + std::to_string(socketFolder_) + "/" + socketName_;
+    if (socketPath_.size() >= sizeof address.sun_path) fail("its name is too long");
+  }
+  socketPath_.copy(address.sun_path, socketPath_.size());
+  const auto* const bound = reinterpret_cast<const sockaddr*>(&address);
+
+  struct stat status {};
+  if (fstatat(socketFolder_, socketName_.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0) {
+    if (!S_ISSOCK(status.st_mode)) fail("something else is in its place; move that away");
+    // One that a server of ours left when it was killed.
+    const socket_t probe = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    const bool isLive = connect(probe, bound, sizeof address) == 0 || errno == EAGAIN;
+    close(probe);
+    if (isLive) fail("another server listens on it");
+    if (unlinkat(socketFolder_, socketName_.c_str(), 0) != 0) fail(std::strerror(errno));
+  } else if (errno != ENOENT) {
+    fail(std::strerror(errno));
+  }
+
+  const socket_t listening = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (listening == INVALID_SOCKET) fail(std::strerror(errno));
+  // No one can connect before it listens, and by then it is the owner's alone.
+  if (bind(listening, bound, sizeof address) != 0 ||
+      fchmodat(socketFolder_, socketName_.c_str(), S_IRUSR | S_IWUSR, 0) != 0 ||
+      fstatat(socketFolder_, socketName_.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 ||
+      ::listen(listening, SOMAXCONN) != 0) {
+    const int error = errno;
+    close(listening);
+    fail(std::strerror(error));
+  }
+  socketNode_ = status.st_ino;
+  svr_sock_ = listening;
+}
+
 void TlsListener::Start() {
   if (!acceptor_.joinable()) acceptor_ = std::thread(&TlsListener::Accept, this);
 }
@@ -199,6 +282,17 @@ void TlsListener::Stop() {
   shutdown(svr_sock_, SHUT_RDWR);
   if (acceptor_.joinable()) acceptor_.join();
   close(svr_sock_.exchange(INVALID_SOCKET));
+  // Only the socket that it made: another may have taken the place meanwhile.
+  struct stat status {};
+  if (socketFolder_ >= 0 &&
+      fstatat(socketFolder_, socketName_.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+      S_ISSOCK(status.st_mode) && status.st_ino == socketNode_) {
+    unlinkat(socketFolder_, socketName_.c_str(), 0);
+  }
+}
+
+void TlsListener::EndAfterAnswer() {
+  if (served_) served_->Refuse();
 }
 
 void TlsListener::Accept() {
@@ -279,12 +373,20 @@ void TlsListener::Serve(Connections::iterator connection) {
   SSL_set_accept_state(tls.get());  // The first read shakes hands.
 
   Stream stream(*this, connection, tls.get());
+  served_ = &stream;
   bool isLast = false;
   for (bool isFirst = true; !isLast && !stop_.stop_requested(); isFirst = false) {
     stream.BeginRequest(isFirst);
     if (!process_request(stream, false, isLast, nullptr)) break;
   }
-  if (stream.is_writable()) SSL_shutdown(tls.get());
+  if (stream.is_writable()) {
+    SSL_shutdown(tls.get());
+  } else {
+    // Cut at a deadline or to make room: what was written and not taken is dropped with it, rather
+    // than kept by the system for a client that takes it a trickle at a time.
+    SetOption(socket, SOL_SOCKET, SO_LINGER, linger{.l_onoff = 1, .l_linger = 0});
+  }
+  served_ = nullptr;
 }
 
 }  // namespace Plovik::Backend

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/named_enum.h"
+#include "protocol/rpc/client/https_client.h"
 
 namespace PZ {
 
@@ -39,9 +40,17 @@ struct Deployment {
   // names the file and its fault.
   static Deployment Load(const std::filesystem::path& file);
 
+  // What every HTTPS client of the game is given.
+  Plovik::Rpc::HttpsOptions https() const {
+    return {.caFile = caFile, .socketHost = cdnHost, .socketPath = cdnSocket};
+  }
+
   std::string cdnHost = "cdn.plovik.example";  // Host and port.
   std::string caFile;                          // A certificate to trust beside the system's.
-  std::string environment = "PRODUCT";         // Or "DEV".
+  // A unix-domain socket through which cdnHost is reached, the game's own back end; never read
+  // from a file.
+  std::string cdnSocket;
+  std::string environment = "PRODUCT";  // Or "DEV".
   Platform platform = Platform::Desktop;
   Links links;
   AdUnits adUnits;

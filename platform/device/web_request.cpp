@@ -51,9 +51,9 @@ float ShareOf(const HttpResponse& response, std::size_t received) {
 }  // namespace
 
 WebRequest::WebRequest(Options options) {
-  auto run = [this, options = std::move(options), caFile = Device::Get().deployment().caFile] {
+  auto run = [this, options = std::move(options), https = Device::Get().deployment().https()] {
     try {
-      return Result{.succeeded = true, .text = Fetch(options, caFile)};
+      return Result{.succeeded = true, .text = Fetch(options, https)};
     } catch (const std::exception& failure) {
       return Result{.error = failure.what()};
     }
@@ -67,7 +67,7 @@ Routine WebRequest::Finished() const {
   } while (result_.wait_for(std::chrono::seconds(0)) != std::future_status::ready);
 }
 
-std::string WebRequest::Fetch(const Options& options, const std::string& caFile) {
+std::string WebRequest::Fetch(const Options& options, const Plovik::Rpc::HttpsOptions& https) {
   HttpsClient::Request request{.url = options.url};
   request.options.cancellation = cancellation_.get_token();
   if (options.timeout) request.options.deadline = Plovik::Rpc::DeadlineAfter(*options.timeout);
@@ -91,7 +91,7 @@ std::string WebRequest::Fetch(const Options& options, const std::string& caFile)
     progress_ = ShareOf(response, text.size());
   };
 
-  HttpsClient client({.caFile = caFile});
+  HttpsClient client(https);
   SendUntilAnswered(client, std::move(request));
   if (options.file) {
     WriteWholeFile(*options.file, text);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "base/routine.h"
+#include "protocol/rpc/client/https_client.h"
 
 namespace PZ {
 
@@ -44,7 +45,7 @@ class WebRequest {
   float progress() const { return progress_; }
 
  private:
-  std::string Fetch(const Options& options, const std::string& caFile);
+  std::string Fetch(const Options& options, const Plovik::Rpc::HttpsOptions& https);
 
   std::stop_source cancellation_;
   std::atomic<float> progress_ = 0;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include <arpa/inet.h>
@@ -14,6 +15,7 @@
 #include <unistd.h>
 
 #include "backend/local_backend.h"
+#include "base/private_files.h"
 #include "protocol/rpc/client/https_client.h"
 #include "tests/protocol/support.h"
 
@@ -28,7 +30,11 @@ constexpr std::string_view kFile = "/data/PRODUCT/globalConfig.json";
 // A client that sends whatever it likes over TLS, and trusts any certificate.
 class RawClient {
  public:
-  explicit RawClient(int port) {
+  // A small receive buffer makes a client that reads slowly hold the server's writes back.
+  explicit RawClient(int port, std::optional<int> receiveBuffer = std::nullopt) {
+    if (receiveBuffer) {
+      setsockopt(socket_, SOL_SOCKET, SO_RCVBUF, &*receiveBuffer, sizeof *receiveBuffer);
+    }
     const sockaddr_in address = {.sin_family = AF_INET,
                                  .sin_port = htons(static_cast<std::uint16_t>(port)),
                                  .sin_addr = {.s_addr = htonl(INADDR_LOOPBACK)},
@@ -73,6 +79,20 @@ class RawClient {
     return !isOpen_;
   }
 
+  // Takes what comes a little at a time, as a client on a slow line would, until the server closes
+  // the connection, for at most that long.
+  bool ClosesWhileTakenSlowlyWithin(Clock::duration time) {
+    constexpr auto kPace = 20ms;  // The client's, for a few kilobytes.
+    const auto deadline = Clock::now() + time;
+    while (isOpen_ && Clock::now() < deadline) {
+      char buffer[4096];
+      size_t count = 0;
+      isOpen_ = SSL_read_ex(tls_.get(), buffer, sizeof buffer, &count) == 1;
+      std::this_thread::sleep_for(kPace);
+    }
+    return !isOpen_;
+  }
+
   std::string received;
 
  private:
@@ -108,6 +128,12 @@ class Limits : public testing::Test {
 
   std::string Request(std::string_view path = kFile) {
     return "GET " + std::string(path) + " HTTP/1.1\r\nHost: localhost\r\n";
+  }
+
+  // Makes the file's answer nearly a megabyte, more than the buffers of a connection hold.
+  void MakeTheFileLarge() {
+    PZ::WriteWholeFile(scratch.path() / "cdn/globalConfig.json",
+                       R"({"padding": ")" + std::string(900 << 10, 'a') + R"("})");
   }
 
   const ScratchDirectory scratch;
@@ -151,6 +177,35 @@ TEST_F(Limits, EndAConnectionThatSendsTooMuch) {
                    .body = body,
                    .options = {.headers = {{"content-type", "application/grpc-web+proto"}}}});
   EXPECT_EQ(tooLarge.response.status, 413) << "a body a little too large is told so";
+}
+
+// What the library cannot read, or would wait for long, is answered before the bounds of time.
+TEST_F(Limits, AnswerAtOnceABodyOfNoLengthOrOfOneFarTooLong) {
+  constexpr size_t kBody = 16 << 10;
+  Start({.bodySize = kBody, .requestTime = 60s, .idleTime = 60s});
+  const struct {
+    std::string length;
+    const char* status;
+  } cases[] = {
+      {"-5", "400"},
+      {"12abc", "400"},
+      {"+5", "400"},
+      {"5\r\nContent-Length: 6", "400"},
+      {"1000000000000000000", "413"},
+      {"100000000000000000000000", "413"},
+      {std::to_string(2 * kBody + 1), "413"},
+  };
+  for (const auto& [length, status] : cases) {
+    for (const char* method : {"POST /plovik.AuthService/SignInWithGuestMode", "GET /"}) {
+      RawClient client(backend->port());
+      client.Send(std::string(method) +
+                  " HTTP/1.1\r\nHost: localhost\r\nContent-Length: " + length + "\r\n\r\n");
+      EXPECT_TRUE(client.ClosesWithin(5s)) << method << " " << length;
+      EXPECT_EQ(client.received.find(std::string("HTTP/1.1 ") + status), 0)
+          << method << " " << length << ": " << client.received.substr(0, 20);
+    }
+  }
+  EXPECT_EQ(Fetch(), 200);
 }
 
 TEST_F(Limits, GiveARequestLittleTimeToArriveAndAConnectionMoreBetweenRequests) {
@@ -197,6 +252,36 @@ TEST_F(Limits, ServeFewConnectionsAtOnceAndMakeRoomForTheNewest) {
   EXPECT_EQ(Fetch(), 200);
   EXPECT_LE(ThreadCount(), threads + kServed);
 
+  size_t closed = 0;
+  for (const auto& client : clients) closed += client->ClosesWithin(100ms) ? 1 : 0;
+  EXPECT_GE(closed, clients.size() - kServed) << "the oldest made room";
+}
+
+// A client that sends request after request and takes the answers a trickle at a time, or not at
+// all, holds a connection for as long as it likes unless its answers have a bound, and holds
+// every slot unless such connections give way too.
+TEST_F(Limits, GiveAnAnswerLittleTimeToBeTakenAndMakeRoomFromThoseWhoTakeThemSlowly) {
+  constexpr int kServed = 4;
+  constexpr int kSmallBuffer = 2048;
+  Start({.connections = kServed, .requestTime = 1s, .idleTime = 60s});
+  MakeTheFileLarge();
+  // Far more than the buffers of a connection hold, however large the system lets them grow.
+  std::string requests;
+  for (int i = 0; i < 32; ++i) requests += Request() + "\r\n";
+
+  RawClient slow(backend->port(), kSmallBuffer);
+  EXPECT_TRUE(slow.Send(requests));
+  EXPECT_TRUE(slow.ClosesWhileTakenSlowlyWithin(5s)) << "a trickle of answers";
+
+  backend.reset();
+  Start({.connections = kServed, .requestTime = 60s, .idleTime = 60s});
+  MakeTheFileLarge();
+  std::vector<std::unique_ptr<RawClient>> clients;
+  for (int i = 0; i < 2 * kServed; ++i) {
+    auto& client = clients.emplace_back(std::make_unique<RawClient>(backend->port(), kSmallBuffer));
+    EXPECT_TRUE(client->Send(requests)) << i;
+  }
+  EXPECT_EQ(Fetch(), 200);
   size_t closed = 0;
   for (const auto& client : clients) closed += client->ClosesWithin(100ms) ? 1 : 0;
   EXPECT_GE(closed, clients.size() - kServed) << "the oldest made room";

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "protocol/rpc/client/https_client.h"
 #include "tests/backend/full_disk.h"
@@ -207,6 +208,30 @@ TEST_F(Server, AJournalThatIsALinkOrNoFileIsSaidToBeSo) {
     EXPECT_EQ(ReadFile(theirs), "theirs");
     EXPECT_TRUE(ReadFile(dataDir / "plovik.db") == database);
   }
+}
+
+// The game's own back end: no process of another user reaches it, and it takes no port, which any
+// could reach.
+TEST(PrivateSocket, ServesTheOwnerOfItsDirectoryAloneAndTakesNoPort) {
+  namespace fs = std::filesystem;
+  const ScratchDirectory scratch;
+  const std::vector<int> ports = ListeningPorts(getpid());
+  const LocalBackend backend({.dataDir = scratch.path(), .privateSocket = true, .seed = 1});
+  EXPECT_EQ(ListeningPorts(getpid()), ports);
+  EXPECT_EQ(backend.port(), 0);
+  const fs::path socket = scratch.path() / "plovik.sock";
+  EXPECT_EQ(fs::symlink_status(socket).type(), fs::file_type::socket);
+  EXPECT_EQ(fs::symlink_status(socket).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(fs::status(scratch.path()).permissions(), fs::perms::owner_all);
+  TestClient(backend).Join("player");
+
+  const std::optional<int> reached = ConnectAsNobody(socket);
+  if (!reached) GTEST_SKIP() << "Only root may make a process of another user to try it with.";
+  EXPECT_EQ(*reached, EACCES);
+  // On a port, as plovik-backend serves, whoever reaches it is served.
+  const LocalBackend server({.dataDir = scratch.path() / "server"});
+  EXPECT_EQ(ConnectAsNobody(server.port()), 0);
 }
 
 }  // namespace

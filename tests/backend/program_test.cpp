@@ -52,7 +52,8 @@ class Program : public testing::Test {
     const auto deployment = nlohmann::json::parse(ReadFile(dataDir / "deployment.json"));
     const std::string address = "https://" + deployment.at("cdnHost").get<std::string>();
     EXPECT_EQ(ready, "ready " + address);
-    return std::make_unique<TestClient>(address, deployment.at("caFile").get<std::string>());
+    return std::make_unique<TestClient>(
+        address, Rpc::HttpsOptions{.caFile = deployment.at("caFile").get<std::string>()});
   }
 
   const ScratchDirectory scratch;

@@ -43,9 +43,9 @@ std::string ReadFile(const std::filesystem::path& file) {
   return (std::ostringstream() << std::ifstream(file, std::ios::binary).rdbuf()).str();
 }
 
-TestClient::TestClient(const std::string& address, const std::filesystem::path& caFile)
+TestClient::TestClient(const std::string& address, Rpc::HttpsOptions https)
     : channel(std::make_shared<Rpc::Channel>(
-          address, Rpc::ChannelOptions{.https = {.caFile = caFile},
+          address, Rpc::ChannelOptions{.https = std::move(https),
                                        .credentials = [this](const auto&, Rpc::Metadata& headers) {
                                          headers.Add("Authorization",
                                                      "Bearer " + tokens.access_token());

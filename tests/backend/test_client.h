@@ -12,6 +12,7 @@
 #include "backend/data/tables.h"
 #include "backend/local_backend.h"
 #include "protocol/messages/message.h"
+#include "protocol/rpc/client/https_client.h"
 #include "protocol/services/auth_service.h"
 #include "protocol/services/character_management_service.h"
 #include "protocol/services/player_management_service.h"
@@ -36,9 +37,12 @@ std::string ReadFile(const std::filesystem::path& file);
 // One device: the generated clients over real HTTPS, which send `tokens` as the game does.
 class TestClient {
  public:
-  TestClient(const std::string& address, const std::filesystem::path& caFile);
+  TestClient(const std::string& address, Rpc::HttpsOptions https);
+  // On its port or its private socket.
   explicit TestClient(const LocalBackend& backend)
-      : TestClient(backend.address(), backend.caFile()) {}
+      : TestClient(backend.address(), {.caFile = backend.caFile(),
+                                       .socketHost = backend.cdnHost(),
+                                       .socketPath = backend.socketPath()}) {}
 
   ResultTypes SignIn(const std::string& idToken, bool agrees = true);
   // Signs in, registers and enters.

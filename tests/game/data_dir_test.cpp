@@ -13,6 +13,7 @@
 #include "app/game/server_config_control.h"
 #include "app/online/account_control.h"
 #include "tests/game/holdings.h"
+#include "tests/protocol/support.h"
 #include "tests/support/robot.h"
 
 namespace PZ {
@@ -76,6 +77,7 @@ class GameProcess {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
   std::string Output() const { return ReadFile(output_); }
+  pid_t id() const { return id_; }
 
  private:
   fs::path output_;
@@ -251,6 +253,29 @@ TEST_F(DataDir, OneGameRunsOnADataDirectoryThatIsThePlayersAlone) {
           << entry.path();
     }
   }
+}
+
+// Its own back end takes no port, which any user of the machine could reach, but a socket that is
+// the player's alone.
+TEST_F(DataDir, TheGamesOwnBackEndServesThePlayerAlone) {
+  const fs::path alone = dataDir.parent_path() / "alone";
+  // Others may pass through the folders above it, so that only the game keeps them out.
+  fs::permissions(dataDir.parent_path(), fs::perms::others_exec, fs::perm_options::add);
+  GameProcess program(alone);
+  for (int tries = 0; !fs::exists(alone / "backend/deployment.json"); ++tries) {
+    ASSERT_LT(tries, 6000) << program.Output();
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_THAT(Plovik::ListeningPorts(program.id()), testing::IsEmpty());
+  const fs::path socket = alone / "backend/plovik.sock";
+  EXPECT_EQ(fs::symlink_status(socket).type(), fs::file_type::socket);
+  const std::optional<int> reached = Plovik::ConnectAsNobody(socket);
+  if (reached) {
+    EXPECT_EQ(*reached, EACCES);
+  }
+  EXPECT_EQ(program.End(SIGTERM), EXIT_SUCCESS) << program.Output();
+  EXPECT_FALSE(fs::exists(fs::symlink_status(socket))) << "left behind";
+  if (!reached) GTEST_SKIP() << "Only root may make a process of another user to try it with.";
 }
 
 TEST_F(DataDir, AGameThatCannotStartSaysWhyInOneLine) {

@@ -399,7 +399,8 @@ TEST_F(ChannelTest, GuardsItsCredentials) {
   // that no server can have, which would otherwise read as a server that is down.
   for (const std::string& plain :
        {"http://" + host, host, std::string(), std::string("https://127.0.0.1:0"),
-        "https://" + std::string(254, 'a'), "https://" + std::string(70'000, 'a')}) {
+        "https://" + std::string(254, 'a'), "https://" + std::string(70'000, 'a'),
+        server.address() + std::string(1, '\0') + "a"}) {
     address = plain;
     EXPECT_EQ(CodeOfCall(), StatusCode::FailedPrecondition) << plain.substr(0, 40);
   }

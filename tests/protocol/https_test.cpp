@@ -1,8 +1,13 @@
 #include <fstream>
+#include <functional>
 #include <iterator>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include "backend/https/https_server.h"
 #include "protocol/rpc/client/https_client.h"
@@ -88,6 +93,18 @@ TEST_F(HttpsTest, AnswersGets) {
   for (const auto& [key, value] : broken.headers) EXPECT_NE(value, "a secret") << key;
 }
 
+// Curl would read a name only up to a NUL, and trust another file than the one named.
+TEST_F(HttpsTest, RefusesANameWithANul) {
+  const std::string nul(1, '\0');
+  EXPECT_EQ(Get(nul + "/data/a.json").outcome, Outcome::Refused);
+  const std::string trusted = certificate.certificateFile.string();
+  EXPECT_EQ(Rpc::HttpsClient({.caFile = trusted + nul + ".other"})
+                .Send({.url = server.address() + "/data/a.json"})
+                .outcome,
+            Outcome::Refused);
+  EXPECT_EQ(server.connectionCount(), 0);
+}
+
 TEST_F(HttpsTest, KeepsNoMoreOfAResponseThanItsBoundsAndSaysSo) {
   const struct {
     std::string path;
@@ -128,6 +145,86 @@ TEST_F(HttpsTest, HoldsItsPortUntilItStopsUnderAnOpenConnection) {
   HttpsServer successor(certificate, server.port());
   successor.Start();
   EXPECT_EQ(Get("/data/").response.status, 404);
+}
+
+// A socket left at the path, as by a server that was killed, which no one listens on.
+void LeaveADeadSocket(const fs::path& path) {
+  const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_un address = {.sun_family = AF_UNIX, .sun_path = {}};
+  path.string().copy(address.sun_path, sizeof address.sun_path - 1);
+  EXPECT_EQ(bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0) << path;
+  close(socket);
+}
+
+class HttpsSocket : public testing::Test {
+ protected:
+  // Whether the server answers over its socket.
+  bool Answers(const HttpsServer& server) {
+    Rpc::HttpsClient client({.caFile = certificate.certificateFile,
+                             .socketHost = "localhost",
+                             .socketPath = server.socketPath()});
+    return client.Send({.url = server.address() + "/none"}).response.status == 404;
+  }
+
+  void ExpectRefused(const fs::path& place, const char* why) {
+    EXPECT_THAT([&] { HttpsServer(certificate, place); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(why)));
+  }
+
+  ScratchDirectory directory;
+  const Certificate certificate = EnsureLocalhostCertificate(directory.path() / "tls");
+  const fs::path socket = directory.path() / "server.sock";
+};
+
+// What a killed server left is taken over; anything else in its place is someone's, and stays.
+TEST_F(HttpsSocket, TakesThePlaceOfADeadSocketAloneAndLeavesNothingBehind) {
+  LeaveADeadSocket(socket);
+  {
+    HttpsServer server(certificate, socket);
+    server.Start();
+    EXPECT_EQ(server.address(), "https://localhost");
+    EXPECT_TRUE(Answers(server));
+    ExpectRefused(socket, "another server listens on it");
+    EXPECT_TRUE(Answers(server));
+  }
+  EXPECT_FALSE(fs::exists(fs::symlink_status(socket))) << "removed at the stop";
+
+  const fs::path theirs = directory.path() / "theirs";
+  std::ofstream(theirs) << "theirs";
+  LeaveADeadSocket(directory.path() / "other.sock");
+  const std::pair<const char*, std::function<void()>> planted[] = {
+      {"a file", [&] { fs::copy_file(theirs, socket); }},
+      {"a link to a file", [&] { fs::create_symlink(theirs, socket); }},
+      {"a link to a dead socket",
+       [&] { fs::create_symlink(directory.path() / "other.sock", socket); }},
+      {"a folder", [&] { fs::create_directory(socket); }},
+  };
+  for (const auto& [name, plant] : planted) {
+    plant();
+    ExpectRefused(socket, "something else is in its place");
+    EXPECT_TRUE(fs::exists(fs::symlink_status(socket))) << name;
+    fs::remove(socket);
+  }
+  EXPECT_EQ(Contents(theirs), "theirs");
+  EXPECT_EQ(fs::symlink_status(directory.path() / "other.sock").type(), fs::file_type::socket);
+
+  {
+    const HttpsServer server(certificate, socket);
+    fs::remove(socket);
+    std::ofstream(socket) << "theirs";
+  }
+  EXPECT_EQ(Contents(socket), "theirs") << "what took the socket's place";
+}
+
+// A socket's address holds a little more than a hundred letters.
+TEST_F(HttpsSocket, ServesInAFolderWhosePathIsLongerThanASocketsAddressHolds) {
+  const fs::path folder = directory.path() / std::string(100, 'a') / std::string(100, 'b');
+  fs::create_directories(folder);
+  HttpsServer server(certificate, folder / "server.sock");
+  server.Start();
+  EXPECT_TRUE(Answers(server));
+  EXPECT_EQ(fs::symlink_status(folder / "server.sock").type(), fs::file_type::socket);
+  ExpectRefused(folder / std::string(200, 'c'), "too long");
 }
 
 }  // namespace

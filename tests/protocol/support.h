@@ -2,9 +2,11 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "protocol/rpc/wire/frame.h"
 #include "protocol/rpc/wire/status.h"
@@ -33,6 +35,15 @@ class ScratchDirectory {
  private:
   std::filesystem::path path_;
 };
+
+// What a process of the user nobody meets as it connects to the unix-domain socket at that path,
+// or to the port of 127.0.0.1: 0 when it connects, or else the errno. Nothing where this process
+// may make no process of another user, as only root may.
+std::optional<int> ConnectAsNobody(const std::filesystem::path& socket);
+std::optional<int> ConnectAsNobody(int port);
+
+// The TCP ports on which the process listens.
+std::vector<int> ListeningPorts(int process);
 
 namespace Rpc {
 

@@ -15,6 +15,7 @@ OnlineGame::OnlineGame(const std::filesystem::path& dataDir) {
   StartBackend();
   options.deployment.cdnHost = backend_->cdnHost();
   options.deployment.caFile = backend_->caFile();
+  options.deployment.cdnSocket = backend_->socketPath();
 }
 
 OnlineGame::~OnlineGame() { Stop(); }
@@ -87,12 +88,11 @@ void OnlineGame::EditDatabase(const std::string& sql) const {
 void OnlineGame::StartBackend() {
   backend_ = std::make_unique<Plovik::Backend::LocalBackend>(Plovik::Backend::LocalBackend::Options{
       .dataDir = backendDir(),
-      .port = port_,
+      .privateSocket = true,
       .clock = options.wallClock,
       .seed = 1,
       .faults = std::bind_front(&OnlineGame::OnRequest, this),
       .replies = std::bind_front(&OnlineGame::OnReply, this)});
-  port_ = backend_->port();
 }
 
 OnlineGame::Fault OnlineGame::OnRequest(const std::string& path) {

@@ -13,8 +13,9 @@
 
 namespace PZ {
 
-// The whole game against a local back end of its own, over real HTTPS. Both follow the calendar of
-// the stepped frames, and the back end deals the same puzzles in every run.
+// The whole game against a local back end of its own, over real HTTPS on its private socket, as the
+// program has it. Both follow the calendar of the stepped frames, and the back end deals the same
+// puzzles in every run.
 //
 //   OnlineGame game;
 //   game.EnterLobby();  // A new account. A second call restarts the game with that account.
@@ -55,7 +56,7 @@ class OnlineGame : public GameDriver {
   // Runs the statements on the back end's database. A game learns of it when it next enters.
   void EditDatabase(const std::string& sql) const;
 
-  // The back end comes back on the same port, with its data.
+  // The back end comes back on the same socket, with its data.
   void StopBackend() { backend_.reset(); }
   void StartBackend();
   Plovik::Backend::LocalBackend& backend() { return *backend_; }
@@ -71,7 +72,6 @@ class OnlineGame : public GameDriver {
   Fault OnRequest(const std::string& path);
   void OnReply(const std::string& path, std::string& body);
 
-  int port_ = 0;
   mutable std::mutex mutex_;
   std::map<std::string, Traffic> traffic_;
   Alteration alter_;

@@ -28,14 +28,20 @@ template <class T, auto Curl::*Free>
 using Owned = std::unique_ptr<T, Freer<T, Free>>;
 
 // One part of a URL; empty when the text is no URL.
-std::string UrlPart(const std::string& url, CURLUPart part) {
+std::string UrlPart(const std::string& url, CURLUPart part, unsigned int flags = 0) {
   const Owned<CURLU, &Curl::url_cleanup> parsed(LoadedCurl().url());
   char* text = nullptr;
   if (LoadedCurl().url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
-      LoadedCurl().url_get(parsed.get(), part, &text, 0) != CURLUE_OK) {
+      LoadedCurl().url_get(parsed.get(), part, &text, flags) != CURLUE_OK) {
     return {};
   }
   return Owned<char, &Curl::free>(text).get();
+}
+
+// Such as "localhost:443", with the port of the scheme where the URL names none.
+std::string HostAndPortOf(const std::string& url) {
+  return ToLower(UrlPart(url, CURLUPART_HOST)) + ":" +
+         UrlPart(url, CURLUPART_PORT, CURLU_DEFAULT_PORT);
 }
 
 bool IsLoopback(const std::string& url) {
@@ -51,6 +57,10 @@ class Exchange {
     if (!easy_) throw std::bad_alloc();
     SetTrust(options.caFile);
     SetRequest();
+    if (!options.socketPath.empty() &&
+        HostAndPortOf(request_.url) == HostAndPortOf("https://" + options.socketHost)) {
+      Set(CURLOPT_UNIX_SOCKET_PATH, options.socketPath.c_str());
+    }
     Set(CURLOPT_NOSIGNAL, 1L);
     Set(CURLOPT_QUICK_EXIT, 1L);  // Or a cancellation would wait for a slow name look-up.
     Set(CURLOPT_ERRORBUFFER, error_);
@@ -224,6 +234,8 @@ class HttpsClient::Connection {
 
 bool IsHttpsUrl(const std::string& url) {
   constexpr std::size_t kLongestHostName = 253;
+  // Curl would read the text only up to a NUL, and so go to another address than the one named.
+  if (url.find('\0') != std::string::npos) return false;
   const std::string host = UrlPart(url, CURLUPART_HOST);
   const std::string port = UrlPart(url, CURLUPART_PORT);
   return UrlPart(url, CURLUPART_SCHEME) == "https" && !host.empty() &&
@@ -236,6 +248,9 @@ HttpsClient::~HttpsClient() = default;
 
 HttpsClient::Result HttpsClient::Send(const Request& request) {
   if (!IsHttpsUrl(request.url)) return {Outcome::Refused, "The address is not an https URL."};
+  if (options_.caFile.find('\0') != std::string::npos) {
+    return {Outcome::Refused, "The name of the file of certificates to trust holds a NUL."};
+  }
   if (!request.options.headers.IsWellFormed()) {
     return {Outcome::Refused, "A header has a character that cannot be sent."};
   }

@@ -17,12 +17,17 @@ namespace Plovik::Rpc {
 
 struct HttpsOptions {
   std::string caFile;  // A PEM file of certificates to trust besides the system's roots.
+  // A host that is reached through the unix-domain socket at socketPath rather than by its address,
+  // named as in a URL ("localhost", "localhost:8443"). Its certificate is still checked against
+  // that name.
+  std::string socketHost;
+  std::string socketPath;
   // An exchange fails when no byte has moved for this long, whatever its deadline.
   std::chrono::milliseconds silenceLimit = std::chrono::seconds(30);
 };
 
 // Whether the text is a URL with the scheme https that a server can have: a host of no more than a
-// name can hold, and a port of 1 or more if it names one.
+// name can hold, and a port of 1 or more if it names one. No URL holds a NUL.
 bool IsHttpsUrl(const std::string& url);
 
 // HTTPS and nothing else. The certificate and the host name are always verified, redirects are not

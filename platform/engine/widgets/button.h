@@ -19,8 +19,9 @@ class Button : public SceneObject {
   bool interactable() const { return interactable_; }
   void SetInteractable(bool interactable);
   bool pressed() const { return pressed_; }
-  // For a click that must not repeat, such as a purchase: once the run of taps that made it goes on
-  // while the button is off, the button takes no more of that run, even where it comes back first.
+  // For a click that must not repeat, such as a purchase: the button takes one click of a run of
+  // taps, however soon what the click asked for is done and the button is on again, unless a popup
+  // closed in between.
   bool oncePerRun = false;
 
   // The handlers that code adds; those of the template hang on the signal, and stay.
@@ -46,7 +47,7 @@ class Button : public SceneObject {
   bool pressed_ = false;
   bool pressIsStray_ = false;
   int clickRun_ = -1;  // Of Input::runNumber.
-  int offRun_ = -1;
+  int closedPopupsAtClick_ = 0;
 };
 
 // Toggles that name the same group have at most one on, which a click cannot switch off.

@@ -219,15 +219,35 @@ void PZMainPlayScene::OnClickNextHintButton() {
   RequestHint(/*withAd=*/false);
 }
 
+// The hint is asked for as soon as the advertisement has been earned, so that a game killed before
+// the advertisement closes still finds it in the play; it shows on the board once it closes.
 void PZMainPlayScene::OnClickNextHintWithAdButton() {
   BeginHint();
-  PZManager::ads().ShowAds(EKXAdsType::IngameHint, UntilCleared([this](EPZAdsResult result) {
-                             if (result == EPZAdsResult::Success) {
-                               RequestHint(/*withAd=*/true);
-                             } else {
-                               worldPlayerInputHandler_->HoldInput(EPZInputHold::Hint, false);
-                             }
-                           }));
+  isHintAdShowing_ = true;
+  isHintAdEarned_ = false;
+  const auto onEarned = [this] {
+    isHintAdEarned_ = true;
+    RequestHint(/*withAd=*/true);
+  };
+  const auto onResult = [this](EPZAdsResult result) {
+    isHintAdShowing_ = false;
+    if (isHintAdEarned_) {
+      if (const Action shown = std::exchange(afterHintAd_, nullptr)) shown();
+    } else if (result == EPZAdsResult::Success) {
+      RequestHint(/*withAd=*/true);
+    } else {
+      worldPlayerInputHandler_->HoldInput(EPZInputHold::Hint, false);
+    }
+  };
+  PZManager::ads().ShowAds(EKXAdsType::IngameHint, UntilCleared(onResult), UntilCleared(onEarned));
+}
+
+void PZMainPlayScene::AfterHintAd(Action action) {
+  if (isHintAdShowing_) {
+    afterHintAd_ = std::move(action);
+  } else {
+    action();
+  }
 }
 
 void PZMainPlayScene::BeginHint() {
@@ -237,12 +257,16 @@ void PZMainPlayScene::BeginHint() {
 
 void PZMainPlayScene::RequestHint(bool withAd) {
   const auto onReply = [this](const Plovik::GetMainPlayPuzzleHintRep& reply) {
-    if (reply.result() == Plovik::RESULT_TYPES_SUCCEEDED) worldController_->ResetWorld();
-    worldPlayerInputHandler_->HoldInput(EPZInputHold::Hint, false);
+    AfterHintAd([this, succeeded = reply.result() == Plovik::RESULT_TYPES_SUCCEEDED] {
+      if (succeeded) worldController_->ResetWorld();
+      worldPlayerInputHandler_->HoldInput(EPZInputHold::Hint, false);
+    });
   };
   const auto onFailure = [this] {
-    SetHintContext(playRecord_->GetHintContext());
-    worldPlayerInputHandler_->HoldInput(EPZInputHold::Hint, false);
+    AfterHintAd([this] {
+      SetHintContext(playRecord_->GetHintContext());
+      worldPlayerInputHandler_->HoldInput(EPZInputHold::Hint, false);
+    });
   };
   PZManager::network().stagePlayService()->GetMainPlayPuzzleHint(
       playRecord_, withAd, UntilCleared(onReply), UntilCleared(onFailure));

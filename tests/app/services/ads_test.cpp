@@ -164,19 +164,19 @@ TEST_F(Ads, TheBannerWaitsForTheMinimumLevel) {
 TEST_F(Ads, TheSecondChannelAnswersThroughTheQueue) {
   PZAdsChannel_Qorv channel(std::make_unique<HousePlacementAdNetwork>());
   channel.Init();
-  channel.Show(kRewarded, EPZAdsType::Rewarded, Keep());
+  channel.Show(kRewarded, EPZAdsType::Rewarded, Keep(), {});
   EXPECT_THAT(results, IsEmpty());
   game.Step(2);
   EXPECT_THAT(results, ElementsAre(Fail)) << "nothing had been loaded";
 
-  channel.Show(kRewarded, EPZAdsType::Rewarded, Keep());
-  channel.Show(kInterstitial, EPZAdsType::Interstitial, Keep());
+  channel.Show(kRewarded, EPZAdsType::Rewarded, Keep(), {});
+  channel.Show(kInterstitial, EPZAdsType::Interstitial, Keep(), {});
   WatchAndClose();
   EXPECT_THAT(results, ElementsAre(Fail, Fail, Success));
   EXPECT_TRUE(channel.IsReady(EPZAdsType::Rewarded));
 
   PZManager::ads().ShowAds(kInterstitial);
-  channel.Show(kRewarded, EPZAdsType::Rewarded, Keep());
+  channel.Show(kRewarded, EPZAdsType::Rewarded, Keep(), {});
   WatchAndClose();
   EXPECT_TRUE(game.log.Contains("[Ads][Qorv] OnQorvAdsShowFailure"));
   EXPECT_THAT(results, ElementsAre(Fail, Fail, Success, Fail));

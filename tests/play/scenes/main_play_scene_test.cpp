@@ -272,6 +272,22 @@ TEST_F(MainPlay, AHintCostsCoinsOrAnAdvertisementAndResetsTheBoard) {
   EXPECT_EQ(coins().amount(), before - 30) << "The back end charged nothing more.";
 }
 
+TEST_F(MainPlay, AHintThatAnAdvertisementPaidForOutlivesAKillBeforeItCloses) {
+  ReachButtonsGuide();
+  game.EditDatabase(
+      "UPDATE currencies SET amount = 0 WHERE template_id = 1; UPDATE players SET level = 2;");
+  game.EnterLobby();
+  StartNextPlay();
+  game.Wait(1);  // The buttons come in.
+  ASSERT_TRUE(ui().nextHintCostWithAd->isVisible());
+  game.Click(ui().nextHintButton);
+  KillOnceTheAdHasPaid();
+
+  StartNextPlay();
+  EXPECT_EQ(ui().numHintsTmpText->text(), "1");
+  EXPECT_EQ(game.RequestCount("GetMainPlayPuzzleHint"), 1);
+}
+
 TEST_F(MainPlay, AHintThatFailsInTransportGivesBackTheInputAndTheButton) {
   game.log.Allow("GetMainPlayPuzzleHintRep");
   ReachButtonsGuide();

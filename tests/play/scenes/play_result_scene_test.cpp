@@ -149,6 +149,32 @@ TEST_F(PlayResult, LeadsANewPlayerToTheFirstTreasure) {
   game.StepUntilScene(EPZSceneType::MainPlay);
 }
 
+TEST_F(PlayResult, APrizeThatAnAdvertisementEarnedOutlivesAKillBeforeItCloses) {
+  StartNextPlay();
+  for (int play = 1; play <= 5; ++play) {
+    SCOPED_TRACE(play);
+    const int base = Clear()->baseCoin->amount;
+    if (play == 3) Dismiss(EPZPopupType::TikloLevelUp);
+    StepUntilRevealed();
+    if (play < 3 || play == 4) {
+      game.Click(ui().skipRouletteButton);
+      game.StepUntilScene(EPZSceneType::MainPlay);
+      continue;
+    }
+    const int coinsBefore = coins().amount();
+    const std::size_t skinsBefore = PZManager::skin().GetPlayerSkins().size();
+    StopAt(kJackpot);
+    KillOnceTheAdHasPaid();
+    if (play == 3) {
+      EXPECT_GT(coins().amount(), coinsBefore + base) << "The jackpot, not the bare coins.";
+    } else {
+      EXPECT_EQ(PZManager::skin().GetPlayerSkins().size(), skinsBefore + 1);
+      EXPECT_GE(coins().amount(), coinsBefore + base);
+    }
+    StartNextPlay();
+  }
+}
+
 TEST_F(PlayResult, TapsThatGoOnAfterSkippingBuyNothingInTheNextPlay) {
   game.EditDatabase("REPLACE INTO currencies SELECT id, 1, 1240 FROM players;");
   game.EnterLobby();

@@ -19,5 +19,5 @@ PZPlovikSkinController {
 
     SkinLayer { id: body; fallback: "bodies/coral" }
     Picture { anchors.fill: parent; source: "faces/" + avatar.face }
-    SkinLayer { id: head; fallback: "heads/bobble_hat" }
+    SkinLayer { id: head }
 }

@@ -129,8 +129,7 @@ void PZMainPlayScene::SetPlayRecord(std::shared_ptr<PZPuzzlePlayRecord> newPlayR
   ui_->SetBackgroundColor(playRecord_->mainStageType);
   ui_->SetBackgroundSkin(skins);
   ui_->SetMyPlovikSkin(skins);
-  ui_->SetPlovikSkinButtonRectAnimator(
-      PZPrefStore::GetObject<PZSkinPref>().inventoryPopupOpenCounter == 0);
+  ui_->SetPlovikSkinButtonRectAnimator(PZPrefStore::GetObject<PZSkinPref>().CallsToInventory());
 
   ui_->SetResetButton(UntilCleared(&PZMainPlayScene::OnClickResetButton));
   ui_->SetUndoButton(UntilCleared(&PZMainPlayScene::OnClickUndoButton));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/core/manager.h"
+#include "app/core/storage/pref_store.h"
 #include "app/game/skin_control.h"
 #include "app/online/network_control.h"
 #include "app/online/services/character_management_service.h"
@@ -13,10 +14,17 @@ namespace PZ {
 void PZUINewSkinPopup::SetNewSkin(const std::optional<PZSkin>& newSkin) {
   if (!newSkin) return Close();
   if (newSkinInventoryItem) newSkinInventoryItem->SetSkin(&newSkin->skinTemplate);
-  SetConfirmAction([newSkin](PZUIPopup&) {
+  const auto isWorn = std::make_shared<bool>(false);
+  SetConfirmAction([newSkin, isWorn](PZUIPopup&) {
+    *isWorn = true;
     if (auto* const service = PZManager::network().characterManagementService()) {
       service->SetEquippedSkin(newSkin, true);
     }
+  });
+  // Put off for later, it waits in the inventory, and the skin buttons call to it.
+  SetCloseAction([isWorn](PZUIPopup&) {
+    if (*isWorn) return;
+    PZPrefStore::Update<PZSkinPref>([](PZSkinPref& pref) { pref.isNewSkinWaiting = true; });
   });
 }
 

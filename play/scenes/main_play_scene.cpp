@@ -17,6 +17,7 @@
 #include "app/online/network_control.h"
 #include "app/online/services/stage_play_service.h"
 #include "app/services/ads_control.h"
+#include "base/saturate.h"
 #include "play/board/plovik_world_player_input_handler.h"
 #include "play/scenes/play_result_scene.h"
 #include "play/ui/popups/skin_inventory_popup.h"
@@ -48,6 +49,14 @@ StageSounds SoundsOf(Plovik::MainStageTypes stageType) {
   }
 }
 
+int CoinsIn(const std::vector<PZCurrency>& currencies) {
+  int coins = 0;
+  for (const PZCurrency& currency : currencies) {
+    if (currency.name() == kCoin) coins = SaturatingAdd(coins, currency.amount);
+  }
+  return coins;
+}
+
 // A receipt that is absent reads as one that grants nothing.
 void NoteRewards(const Plovik::EndMainPlayRep& reply, PZPuzzlePlayRecord& record) {
   using PZCurrencyExtensions::ToCurrencies;
@@ -56,6 +65,8 @@ void NoteRewards(const Plovik::EndMainPlayRep& reply, PZPuzzlePlayRecord& record
   record.playRewardCurrencies =
       ToCurrencies(reply.play_reward_receipt().granted_items().currencies());
   record.hasOpenTreasureBox = reply.has_treasure_box_open_receipt();
+  record.treasureBoxCoins =
+      CoinsIn(ToCurrencies(reply.treasure_box_open_reward_receipt().granted_items().currencies()));
 
   const Plovik::ItemCollectionDto& daily = reply.daily_play_reward_receipt().granted_items();
   record.dailyRewardCurrencies = ToCurrencies(daily.currencies());
@@ -353,6 +364,11 @@ void PZMainPlayScene::OnEndMainPlay(const Plovik::EndMainPlayRep& reply) {
   }
   PZHoldings::ApplyChanged(reply);
   NoteRewards(reply, *playRecord_);
+  // They reach the counters as the daily gift and the treasure box show them.
+  if (auto* const coins = PZManager::currency().GetPlayerCurrency(kCoin)) {
+    coins->HoldBack(
+        SaturatingAdd(CoinsIn(playRecord_->dailyRewardCurrencies), playRecord_->treasureBoxCoins));
+  }
   playRecord_->TakeEndLevelSnapshot();
   playRecord_->TakeEndTreasureBoxProgressAmount();
   PZManager::scene().Load(EPZSceneType::PlayResult,

@@ -159,6 +159,11 @@ void PZPlayResultScene::ShowMultipledCoin(int pocketIndex) {
       AmountOf(PZManager::currency().GetCurrencyTemplate(baseCoin.templateId()), amount));
 }
 
+void PZPlayResultScene::OnDeactivate() {
+  PZScene::OnDeactivate();
+  if (auto* const coins = PZManager::currency().GetPlayerCurrency(kCoin)) coins->ShowAllHeldBack();
+}
+
 void PZPlayResultScene::OnFinishProgressBarUpdated() {
   const std::vector<PZCurrency>& currencies = playRecord_->dailyRewardCurrencies;
   const std::vector<PZSkin>& skins = playRecord_->dailyRewardSkins;
@@ -178,9 +183,9 @@ void PZPlayResultScene::OnFinishDailyRewardPopup() {
 }
 
 void PZPlayResultScene::OnFininshTryOpenLevelUpPopup() {
-  ui_->PlayAnimationSequence(playRecord_->hasOpenTreasureBox,
-                             playRecord_->startTreasureBoxProgressAmount,
-                             playRecord_->endTreasureBoxProgressAmount);
+  ui_->PlayAnimationSequence(
+      playRecord_->hasOpenTreasureBox, playRecord_->startTreasureBoxProgressAmount,
+      playRecord_->endTreasureBoxProgressAmount, playRecord_->treasureBoxCoins);
 }
 
 void PZPlayResultScene::OnClickReplayButton() {

@@ -35,6 +35,8 @@ class PZPlayResultScene : public PZScene {
 
  protected:
   void OnCreate() override;
+  // What was held back from the counters and not yet shown, is shown as the scene goes.
+  void OnDeactivate() override;
 
  private:
   using AdValue = PZCdnAdsSettingsData::AdValue;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "app/core/manager.h"
 #include "app/core/storage/pref_store.h"
+#include "app/game/currency_control.h"
 
 namespace PZ {
 namespace {
@@ -103,9 +105,22 @@ void PZUIPlayResultScene::PrepareTreasureBoxProgressBar(int amount) {
 }
 
 void PZUIPlayResultScene::PlayAnimationSequence(bool hasOpenTreasureBox, int oldAmount,
-                                                int newAmount) {
+                                                int newAmount, int treasureBoxCoins) {
   RestartRoutine(playAnimationSequenceRoutine_,
                  DoPlayAnimationSequence(hasOpenTreasureBox, oldAmount, newAmount));
+  if (hasOpenTreasureBox && treasureBoxCoins > 0) {
+    StartRoutine(DoShowTreasureBoxCoins(treasureBoxCoins));
+  }
+}
+
+Routine PZUIPlayResultScene::DoShowTreasureBoxCoins(int amount) {
+  co_await Seconds(treasureBoxProgressDelay + treasureBoxOpenSeconds);
+  SetText(treasureBoxCoinTmpText, fmt::format("+{}", amount));
+  SetActive(treasureBoxCoinRect, true);
+  if (treasureBoxCoinAnim) treasureBoxCoinAnim->Play(std::min(amount, coinAnimMaxCount));
+  if (auto* const coins = PZManager::currency().GetPlayerCurrency(kCoin)) {
+    coins->ShowHeldBack(amount);
+  }
 }
 
 void PZUIPlayResultScene::ShowTreasureBoxProgressRect() {

@@ -123,7 +123,7 @@ PZUIPlayResultScene {
     Pill {
         id: boxCoins
         x: treasure.x - 20
-        y: treasure.y - 76
+        y: treasure.y - 92
         width: boxCoinsRow.width + 40
         height: 68
         visible: false

@@ -13,11 +13,11 @@ PZPlovikSkinController {
     height: width
     transformOrigin: Item.Bottom
     skinParts: [
-        SkinPartRow { name: "PLOVIK_HEAD"; placeholder: head.placeholder; skinTemplatePreset: Tables.get("skins/HeadPreset.qml") },
+        SkinPartRow { name: "PLOVIK_HEAD"; placeholder: head.placeholder; skinTemplatePreset: Tables.get("skins/HeadPreset.qml"); canBeBare: true },
         SkinPartRow { name: "PLOVIK_BODY"; placeholder: body.placeholder; skinTemplatePreset: Tables.get("skins/BodyPreset.qml") }
     ]
 
     SkinLayer { id: body; fallback: "bodies/coral" }
     Picture { anchors.fill: parent; source: "faces/" + avatar.face }
-    SkinLayer { id: head }
+    SkinLayer { id: head; fallback: "heads/bobble_hat" }
 }

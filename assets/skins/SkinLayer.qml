@@ -1,7 +1,7 @@
 import QtQuick
 import Plovik
 
-// The place of one part's skin, with the picture, if any, that shows while none is worn.
+// The place of one part's skin, with the picture that shows while none is worn.
 Item {
     property string fallback
     readonly property alias placeholder: placeholder
@@ -10,7 +10,7 @@ Item {
 
     Picture {
         anchors.fill: parent
-        visible: placeholder.children.length === 0 && parent.fallback !== ""
+        visible: placeholder.children.length === 0
         source: parent.fallback
     }
     Item { id: placeholder; anchors.fill: parent }

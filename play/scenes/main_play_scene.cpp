@@ -18,6 +18,7 @@
 #include "app/online/services/stage_play_service.h"
 #include "app/services/ads_control.h"
 #include "base/saturate.h"
+#include "platform/engine/window/input.h"
 #include "play/board/plovik_world_player_input_handler.h"
 #include "play/scenes/play_result_scene.h"
 #include "play/ui/popups/skin_inventory_popup.h"
@@ -224,6 +225,17 @@ void PZMainPlayScene::SetHintContext(const PZHintContext* hintContext) {
   }
 }
 
+// A tap that begins another run ends the wait sooner.
+Routine PZMainPlayScene::DoLetHintArrive() {
+  const int burst = Input::Get().runNumber();
+  ui_->SetNextHintArriving(true);
+  for (const double end = Time::Now() + ui_->GetHintArrivalSeconds();
+       Time::Now() < end && Input::Get().runNumber() == burst;) {
+    co_await NextFrame();
+  }
+  ui_->SetNextHintArriving(false);
+}
+
 void PZMainPlayScene::OnClickNextHintButton() {
   BeginHint();
   RequestHint(/*withAd=*/false);
@@ -268,7 +280,10 @@ void PZMainPlayScene::BeginHint() {
 void PZMainPlayScene::RequestHint(bool withAd) {
   const auto onReply = [this](const Plovik::GetMainPlayPuzzleHintRep& reply) {
     AfterHintAd([this, succeeded = reply.result() == Plovik::RESULT_TYPES_SUCCEEDED] {
-      if (succeeded) worldController_->ResetWorld();
+      if (succeeded) {
+        StartRoutine(DoLetHintArrive());
+        worldController_->ResetWorld();
+      }
       worldPlayerInputHandler_->HoldInput(EPZInputHold::Hint, false);
     });
   };

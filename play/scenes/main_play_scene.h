@@ -48,6 +48,8 @@ class PZMainPlayScene : public PZScene {
   void GuideButtons();
 
   void SetHintContext(const PZHintContext* hintContext);
+  // Until the hint has landed on the board, the taps of the burst that bought it buy no other.
+  Routine DoLetHintArrive();
   void OnClickNextHintButton();
   void OnClickNextHintWithAdButton();
   void BeginHint();

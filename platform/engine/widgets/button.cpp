@@ -25,17 +25,15 @@ void Button::SetInteractable(bool interactable) {
 
 void Button::Click() {
   clickRun_ = Input::Get().runNumber();
-  closedPopupsAtClick_ = Input::Get().closedPopups();
   Q_EMIT clicked();
   onClick.Raise();
 }
 
 // A press that it does not answer still keeps from the board what lay on the button.
 void Button::mousePressEvent(QMouseEvent*) {
-  // A popup that the click brought, such as an error, and that closed, was an answer to it.
-  const bool clickedInThisRun =
-      Input::Get().runNumber() == clickRun_ && Input::Get().closedPopups() == closedPopupsAtClick_;
-  pressIsStray_ = Input::Get().IsStrayRun() || (oncePerRun && clickedInThisRun);
+  const int run = Input::Get().runNumber();
+  if (oncePerRun && !interactable_ && run == clickRun_) offRun_ = run;
+  pressIsStray_ = Input::Get().IsStrayRun() || run == offRun_;
   SetPressed(interactable_ && !pressIsStray_);
 }
 

@@ -19,9 +19,8 @@ class Button : public SceneObject {
   bool interactable() const { return interactable_; }
   void SetInteractable(bool interactable);
   bool pressed() const { return pressed_; }
-  // For a click that must not repeat, such as a purchase: the button takes one click of a run of
-  // taps, however soon what the click asked for is done and the button is on again, unless a popup
-  // closed in between.
+  // For a click that must not repeat, such as a purchase: once the run of taps that made it goes on
+  // while the button is off, the button takes no more of that run, even where it comes back first.
   bool oncePerRun = false;
 
   // The handlers that code adds; those of the template hang on the signal, and stay.
@@ -47,7 +46,7 @@ class Button : public SceneObject {
   bool pressed_ = false;
   bool pressIsStray_ = false;
   int clickRun_ = -1;  // Of Input::runNumber.
-  int closedPopupsAtClick_ = 0;
+  int offRun_ = -1;
 };
 
 // Toggles that name the same group have at most one on, which a click cannot switch off.

@@ -67,13 +67,10 @@ class Input : public QQuickItem {
   // often means the one that a popup uncovers; what answers at the press, and so cannot be taken
   // back, does not.
   void NoteClosedPopup() {
-    ++closedPopups_;
     runClosedAPopup_ = true;
     pressesSinceClose_ = 0;
     closedByABurst_ = runLength_ > 1;
   }
-  // How many popups have closed, so that something can tell whether one closed since.
-  int closedPopups() const { return closedPopups_; }
   bool HasRunClosedAPopup() const {
     return runClosedAPopup_ && pressesSinceClose_ > (closedByABurst_ ? 0 : 1);
   }
@@ -121,7 +118,6 @@ class Input : public QQuickItem {
   int runNumber_ = 0;
   bool runClosedAPopup_ = false;
   int pressesSinceClose_ = 0;
-  int closedPopups_ = 0;
   bool closedByABurst_ = false;
 };
 

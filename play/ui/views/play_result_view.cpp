@@ -107,14 +107,11 @@ void PZUIPlayResultScene::PrepareTreasureBoxProgressBar(int amount) {
 void PZUIPlayResultScene::PlayAnimationSequence(bool hasOpenTreasureBox, int oldAmount,
                                                 int newAmount, int treasureBoxCoins) {
   RestartRoutine(playAnimationSequenceRoutine_,
-                 DoPlayAnimationSequence(hasOpenTreasureBox, oldAmount, newAmount));
-  if (hasOpenTreasureBox && treasureBoxCoins > 0) {
-    StartRoutine(DoShowTreasureBoxCoins(treasureBoxCoins));
-  }
+                 DoPlayAnimationSequence(hasOpenTreasureBox, oldAmount, newAmount,
+                                         hasOpenTreasureBox ? std::max(treasureBoxCoins, 0) : 0));
 }
 
-Routine PZUIPlayResultScene::DoShowTreasureBoxCoins(int amount) {
-  co_await Seconds(treasureBoxProgressDelay + treasureBoxOpenSeconds);
+void PZUIPlayResultScene::ShowTreasureBoxCoins(int amount) {
   SetText(treasureBoxCoinTmpText, fmt::format("+{}", amount));
   SetActive(treasureBoxCoinRect, true);
   if (treasureBoxCoinAnim) treasureBoxCoinAnim->Play(std::min(amount, coinAnimMaxCount));
@@ -192,9 +189,14 @@ void PZUIPlayResultScene::SetStopRoulettePointerDownHandler(Action action) {
 }
 
 Routine PZUIPlayResultScene::DoPlayAnimationSequence(bool hasOpenTreasureBox, int oldAmount,
-                                                     int newAmount) {
+                                                     int newAmount, int treasureBoxCoins) {
   ShowTreasureBoxProgressRect();
   UpdateTreasureBoxProgressBar(hasOpenTreasureBox, oldAmount, newAmount);
+  // The coins of the box fly out of it as it opens, before there is a roulette to press.
+  if (treasureBoxCoins > 0) {
+    co_await Seconds(treasureBoxProgressDelay + treasureBoxOpenSeconds);
+    ShowTreasureBoxCoins(treasureBoxCoins);
+  }
   co_await Seconds(rouletteDelay);
   ShowRouletteRect();
 }

@@ -123,8 +123,9 @@ class PZUIPlayResultScene : public PZUIScene {
   float GetNextMainPlayDelaySeconds() const { return nextMainPlayDelaySeconds; }
 
  private:
-  Routine DoPlayAnimationSequence(bool hasOpenTreasureBox, int oldAmount, int newAmount);
-  Routine DoShowTreasureBoxCoins(int amount);
+  Routine DoPlayAnimationSequence(bool hasOpenTreasureBox, int oldAmount, int newAmount,
+                                  int treasureBoxCoins);
+  void ShowTreasureBoxCoins(int amount);
 
   RoutineHandle playAnimationSequenceRoutine_;
 };

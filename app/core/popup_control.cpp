@@ -95,7 +95,7 @@ bool PZPopupControl::TryCloseLast() {
   for (PZUIPopup* popup : FindObjects<PZUIPopup>()) {
     if (!newest || popup->createdTime >= newest->createdTime) newest = popup;
   }
-  if (newest) newest->Close();
+  if (newest) newest->OnBackKey();
   return newest != nullptr;
 }
 

@@ -34,6 +34,8 @@ class PZUIPopup : public PZUIComponent {
   // Runs the close action and destroys the popup: once, and only while it is closable.
   void Close();
   void OnClickCloseButton() { Close(); }
+  // The back key, when this is the newest popup.
+  virtual void OnBackKey() { Close(); }
   bool isClosed() const { return isClosed_; }
 
   bool closable = true;

@@ -21,6 +21,18 @@ void PZPlayerCurrency::AddAmount(int addedAmount) {
   ChangeAmount(SaturatingAdd(amount_, addedAmount));
 }
 
+void PZPlayerCurrency::HoldBack(int amount) {
+  if (amount <= 0) return;
+  heldBack_ = SaturatingAdd(heldBack_, amount);
+  onAmountChanged.Raise(amount_, amount_);
+}
+
+void PZPlayerCurrency::ShowHeldBack(int amount) {
+  if (amount <= 0 || heldBack_ == 0) return;
+  heldBack_ = std::max(heldBack_ - amount, 0);
+  onAmountChanged.Raise(amount_, amount_);
+}
+
 std::optional<int> PZPlayerCurrency::GetGoalAmount() const {
   if (name() == kClearData) {
     const std::optional<PZCurrency> cost = PZManager::stagePlay().GetTreasureBoxClearDataCost();

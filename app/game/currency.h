@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -57,11 +58,19 @@ class PZPlayerCurrency {
   // highest level.
   std::optional<int> GetGoalAmount() const;
 
+  // What has been granted but not yet shown where it came from, such as the coins of a gift not yet
+  // opened: the counters leave it out until it is shown. Each raises onAmountChanged.
+  void HoldBack(int amount);
+  void ShowHeldBack(int amount);
+  void ShowAllHeldBack() { ShowHeldBack(heldBack_); }
+  int shownAmount() const { return std::max(amount_ - heldBack_, 0); }
+
   OnAmountChanged onAmountChanged;
 
  private:
   PZCurrencyTemplate template_;
   int amount_ = 0;
+  int heldBack_ = 0;
   std::optional<int> overriddenMaxAmount_;
 };
 

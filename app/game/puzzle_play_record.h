@@ -102,6 +102,7 @@ class PZPuzzlePlayRecord {
 
   // What the back end granted.
   bool hasOpenTreasureBox = false;
+  int treasureBoxCoins = 0;  // Of what the opened box held.
   std::vector<PZCurrency> playRewardCurrencies;
   std::vector<PZCurrency> dailyRewardCurrencies;
   std::vector<PZSkin> dailyRewardSkins;

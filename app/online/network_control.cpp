@@ -223,6 +223,12 @@ void PZNetworkControl::OpenRetryPopup(Action retryAction, std::string header, st
   if (popup && retryAction) popup->SetCloseAction([retryAction](PZUIPopup&) { retryAction(); });
 }
 
+bool PZNetworkControl::HasAnyCallInFlight() const {
+  return std::ranges::any_of(workers_, [](const std::future<void>& worker) {
+    return worker.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+  });
+}
+
 void PZNetworkControl::OnUpdate() {
   workers_.remove_if([](const std::future<void>& worker) {
     return worker.wait_for(std::chrono::seconds(0)) == std::future_status::ready;

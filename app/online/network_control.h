@@ -99,6 +99,8 @@ class PZNetworkControl : public PZControl {
 
   // Whether a call is on the wire, waited for or not.
   bool HasAnyRunningCall() const { return !workers_.empty(); }
+  // Whether some call has yet to hand its outcome to the main thread.
+  bool HasAnyCallInFlight() const;
   bool HasAnyWaitingRequest() const { return !waitingRequestIds_.empty(); }
   void AddWaitingRequestId(std::int64_t id) { waitingRequestIds_.insert(id); }
   void RemoveWaitingRequestId(std::int64_t id) { waitingRequestIds_.erase(id); }

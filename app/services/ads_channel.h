@@ -14,6 +14,9 @@ class PZAdsChannelInterface {
  public:
   // May be empty.
   using ResultCallback = std::function<void(EPZAdsResult)>;
+  // Hears that the player has earned the reward, which may be well before the advertisement
+  // closes; what it pays for is to be kept at once. May be empty.
+  using EarnedCallback = std::function<void()>;
 
   virtual ~PZAdsChannelInterface() = default;
 
@@ -21,7 +24,8 @@ class PZAdsChannelInterface {
   virtual bool IsInitialized() const = 0;
   virtual bool IsReady(EPZAdsType adsType) const = 0;
   // An advertisement that is not ready fails, and is loaded for the next time.
-  virtual void Show(EKXAdsType adsTiming, EPZAdsType adsType, ResultCallback onResult) = 0;
+  virtual void Show(EKXAdsType adsTiming, EPZAdsType adsType, ResultCallback onResult,
+                    EarnedCallback onEarned) = 0;
   virtual void ShowBanner() = 0;
   virtual void HideBanner() = 0;
   virtual void PurgeResultCallback() = 0;

@@ -39,7 +39,8 @@ bool PZAdsChannel_AdMob::IsReady(EPZAdsType adsType) const {
   return false;
 }
 
-void PZAdsChannel_AdMob::Show(EKXAdsType adsTiming, EPZAdsType adsType, ResultCallback onResult) {
+void PZAdsChannel_AdMob::Show(EKXAdsType adsTiming, EPZAdsType adsType, ResultCallback onResult,
+                              EarnedCallback onEarned) {
   lastTpAdsTypeCache_ = adsTiming;
   lastAdsTypeCache_ = adsType;
   Note("Show {}", EnumName(adsType));
@@ -50,6 +51,7 @@ void PZAdsChannel_AdMob::Show(EKXAdsType adsTiming, EPZAdsType adsType, ResultCa
   }
   Note("setting callback");
   onResult_ = std::move(onResult);
+  onEarned_ = std::move(onEarned);
 
   if (adsType == EPZAdsType::Interstitial) {
     if (IsReady(adsType)) return ShowInterstitial();
@@ -135,7 +137,8 @@ void PZAdsChannel_AdMob::ShowRewarded() {
     Log::Info("[rewardedAd.OnAdPaid]");
     ReportRevenue(paid, "AdMobRewarded");
   });
-  rewardedAd_->Show([](const AdReward& reward) {
+  rewardedAd_->Show([this](const AdReward& reward) {
+    if (const EarnedCallback onEarned = std::exchange(onEarned_, nullptr)) onEarned();
     Note("Rewarded ad rewarded the user. Type: {}, amount: {}.", reward.type, reward.amount);
   });
 }
@@ -159,6 +162,7 @@ void PZAdsChannel_AdMob::ReportRevenue(const AdPaidValue& paid,
 
 void PZAdsChannel_AdMob::CallOnResult(EPZAdsResult result) {
   // Taken out first, since the callback may ask for the next advertisement.
+  onEarned_ = nullptr;
   if (const ResultCallback onResult = std::exchange(onResult_, nullptr)) {
     Note("CallOnResult : {}", EnumName(result));
     rewardedAdsIsOnGoing_ = false;

@@ -19,10 +19,15 @@ class PZAdsChannel_AdMob final : public QObject, public PZAdsChannelInterface {
   bool IsInitialized() const override { return initialized_; }
   bool IsReady(EPZAdsType adsType) const override;
   // An advertisement that closes is a Success, whether or not the network granted its reward.
-  void Show(EKXAdsType adsTiming, EPZAdsType adsType, ResultCallback onResult) override;
+  // A rewarded one is earned when the network grants it.
+  void Show(EKXAdsType adsTiming, EPZAdsType adsType, ResultCallback onResult,
+            EarnedCallback onEarned) override;
   void ShowBanner() override;
   void HideBanner() override { bannerView_.reset(); }
-  void PurgeResultCallback() override { onResult_ = nullptr; }
+  void PurgeResultCallback() override {
+    onResult_ = nullptr;
+    onEarned_ = nullptr;
+  }
 
  private:
   void LoadInterstitial();
@@ -39,6 +44,7 @@ class PZAdsChannel_AdMob final : public QObject, public PZAdsChannelInterface {
   std::shared_ptr<FullScreenAd> rewardedAd_;
   std::unique_ptr<BannerView> bannerView_;
   ResultCallback onResult_;
+  EarnedCallback onEarned_;  // Of the same Show as onResult_.
   bool rewardedAdsIsOnGoing_ = false;
   std::optional<EKXAdsType> lastTpAdsTypeCache_;
   std::optional<EPZAdsType> lastAdsTypeCache_;

@@ -31,7 +31,8 @@ bool PZAdsChannel_Qorv::IsReady(EPZAdsType adsType) const {
          (adsType == EPZAdsType::Interstitial && isInterstitialAdsLoaded_);
 }
 
-void PZAdsChannel_Qorv::Show(EKXAdsType, EPZAdsType adsType, ResultCallback onResult) {
+void PZAdsChannel_Qorv::Show(EKXAdsType, EPZAdsType adsType, ResultCallback onResult,
+                             EarnedCallback onEarned) {
   Note("Show ", EnumName(adsType));
   if (onResult_) {
     Note("re-entering blocked");
@@ -40,6 +41,7 @@ void PZAdsChannel_Qorv::Show(EKXAdsType, EPZAdsType adsType, ResultCallback onRe
   }
   Note("setting callback");
   onResult_ = std::move(onResult);
+  onEarned_ = std::move(onEarned);
   if (EnumName(adsType).empty()) return CallOnResult(EPZAdsResult::Fail);
 
   const std::string& placementId =
@@ -81,6 +83,10 @@ void PZAdsChannel_Qorv::OnShowFailure(const std::string& placementId) {
 
 void PZAdsChannel_Qorv::OnShowComplete(const std::string& placementId,
                                        PlacementAdNetwork::ShowState state) {
+  const bool isCompleted = state == PlacementAdNetwork::ShowState::Completed;
+  if (EarnedCallback onEarned = std::exchange(onEarned_, nullptr); onEarned && isCompleted) {
+    PZManager::threadSafe().RunOnMainThread(&PZManager::ads(), std::move(onEarned));
+  }
   CallOnResult(state == PlacementAdNetwork::ShowState::Completed ? EPZAdsResult::Success
                                                                  : EPZAdsResult::Fail);
   Reload(placementId);
@@ -98,6 +104,7 @@ void PZAdsChannel_Qorv::SetLoaded(const std::string& placementId, bool isLoaded)
 
 void PZAdsChannel_Qorv::CallOnResult(EPZAdsResult result) {
   Note("CallOnResult : ", EnumName(result));
+  onEarned_ = nullptr;
   if (ResultCallback onResult = std::exchange(onResult_, nullptr)) {
     PZManager::threadSafe().RunOnMainThread(&PZManager::ads(),
                                             std::bind_front(std::move(onResult), result));

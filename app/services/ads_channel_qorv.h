@@ -18,7 +18,9 @@ class PZAdsChannel_Qorv final : public PZAdsChannelInterface, private PlacementA
   void Init() override;
   bool IsInitialized() const override { return initialized_; }
   bool IsReady(EPZAdsType adsType) const override;
-  void Show(EKXAdsType adsTiming, EPZAdsType adsType, ResultCallback onResult) override;
+  // An advertisement is earned when it was watched to its end.
+  void Show(EKXAdsType adsTiming, EPZAdsType adsType, ResultCallback onResult,
+            EarnedCallback onEarned) override;
   void ShowBanner() override;
   void HideBanner() override;
 
@@ -44,6 +46,7 @@ class PZAdsChannel_Qorv final : public PZAdsChannelInterface, private PlacementA
   bool isRewardAdsLoaded_ = false;
   bool initialized_ = false;
   ResultCallback onResult_;
+  EarnedCallback onEarned_;
 };
 
 }  // namespace PZ

@@ -29,18 +29,23 @@ bool PZAdsControl::IsReady(EPZAdsType adsType) const {
   return adMobChannel_ && adMobChannel_->IsReady(adsType);
 }
 
-void PZAdsControl::ShowAds(EKXAdsType placement, PZAdsChannelInterface::ResultCallback onResult) {
+void PZAdsControl::ShowAds(EKXAdsType placement, PZAdsChannelInterface::ResultCallback onResult,
+                           PZAdsChannelInterface::EarnedCallback onEarned) {
   const auto rule = PZManager::cdnConfig().AdsSettingsData.GetAdValue(placement);
   if (!rule || !rule->isOn) {
     if (onResult) onResult(EPZAdsResult::Fail);
     return;
   }
   SetSound(false, false, /*shouldSave=*/false);
-  adMobChannel_->Show(placement, rule->type, [onResult = std::move(onResult)](EPZAdsResult result) {
+  const auto restoreSound = [onResult = std::move(onResult)](EPZAdsResult result) {
     if (onResult) Log::Guard("the result of an advertisement", [&] { onResult(result); });
     const auto stored = PZPrefStore::GetObject<PZSoundPref>();
     SetSound(stored.bgmOn, stored.effectOn, /*shouldSave=*/true);
-  });
+  };
+  auto earned = [onEarned = std::move(onEarned)] {
+    if (onEarned) Log::Guard("the reward of an advertisement", onEarned);
+  };
+  adMobChannel_->Show(placement, rule->type, restoreSound, std::move(earned));
 }
 
 void PZAdsControl::PurgeResultCallback() { adMobChannel_->PurgeResultCallback(); }

@@ -17,8 +17,12 @@ class PZAdsControl : public PZControl {
 
   bool IsReady(EPZAdsType adsType) const;
   // The game is silent until the result is known. A placement that is switched off fails at once.
-  // The advertisement outlives the scene, so a view guards its callback with WhileAlive.
-  void ShowAds(EKXAdsType placement, PZAdsChannelInterface::ResultCallback onResult = {});
+  // The advertisement outlives the scene, so a view guards its callbacks with WhileAlive. What the
+  // advertisement pays for is to be asked of the back end in `onEarned`, which is heard while it
+  // still shows, so that a game that is killed before it closes loses nothing; an advertisement
+  // that has no such moment (an interstitial) is never earned.
+  void ShowAds(EKXAdsType placement, PZAdsChannelInterface::ResultCallback onResult = {},
+               PZAdsChannelInterface::EarnedCallback onEarned = {});
   void PurgeResultCallback();
 
   void ShowBannerAd();

@@ -34,6 +34,9 @@ PZUIPlayResultScene {
     treasureBoxProgressBar: treasure
     treasureBoxProgressRectAnimator: Animator { id: treasureArea; property bool isVisible }
     treasureBoxProgressDelay: 0.2
+    treasureBoxCoinTmpText: boxCoinsAmount
+    treasureBoxCoinRect: boxCoins
+    treasureBoxCoinAnim: boxCoinFlight
     rouletteRectAnimator: Animator { id: rouletteArea; property bool isVisible; property bool shouldGuideButton }
     rouletteDelay: 0.15
 
@@ -116,6 +119,24 @@ PZUIPlayResultScene {
         opacity: treasureArea.isVisible ? 1 : 0
         Behavior on opacity { NumberAnimation { duration: 150 } }
     }
+    // The coins that the opened box held, above it.
+    Pill {
+        id: boxCoins
+        x: treasure.x - 20
+        y: treasure.y - 92
+        width: boxCoinsRow.width + 40
+        height: 68
+        visible: false
+        color: Theme.snow
+
+        Row {
+            id: boxCoinsRow
+            anchors.centerIn: parent
+            spacing: 10
+            Picture { width: 52; height: 52; source: "icons/items/coin" }
+            Label { id: boxCoinsAmount; anchors.verticalCenter: parent.verticalCenter; size: 40; color: Theme.ink }
+        }
+    }
 
     // It waits below the screen, where nothing can be pressed before the level's popups are seen.
     Item {
@@ -191,6 +212,14 @@ PZUIPlayResultScene {
         spawnInterval: 0
         minRange: Qt.point(-260, 60)
         maxRange: Qt.point(260, 320)
+    }
+    CurrencyFlight {
+        id: boxCoinFlight
+        source: boxCoins
+        destination: coins.icon
+        moveDelay: 0.15
+        moveDurationA: 0.22
+        moveDurationB: 0.35
     }
     CurrencyFlight {
         id: jackpotFlight

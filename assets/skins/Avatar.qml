@@ -13,7 +13,7 @@ PZPlovikSkinController {
     height: width
     transformOrigin: Item.Bottom
     skinParts: [
-        SkinPartRow { name: "PLOVIK_HEAD"; placeholder: head.placeholder; skinTemplatePreset: Tables.get("skins/HeadPreset.qml") },
+        SkinPartRow { name: "PLOVIK_HEAD"; placeholder: head.placeholder; skinTemplatePreset: Tables.get("skins/HeadPreset.qml"); canBeBare: true },
         SkinPartRow { name: "PLOVIK_BODY"; placeholder: body.placeholder; skinTemplatePreset: Tables.get("skins/BodyPreset.qml") }
     ]
 

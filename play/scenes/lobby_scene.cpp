@@ -32,8 +32,7 @@ void PZLobbyScene::Initialize(std::shared_ptr<PZSceneOpenArgs> /*args*/) {
   ui_->SetEquippedSkins(PZManager::skin().GetEquippedSkins());
   ui_->SetTiklo(PZManager::tiklo().level());
   ui_->SetTikloLevelCollection(PZManager::tiklo().level());
-  ui_->SetPlovikSkinButtonRectAnimator(
-      PZPrefStore::GetObject<PZSkinPref>().inventoryPopupOpenCounter == 0);
+  ui_->SetPlovikSkinButtonRectAnimator(PZPrefStore::GetObject<PZSkinPref>().CallsToInventory());
 
   OfferPlay();
   ui_->SetSandboxButton(WhileAlive(this, &PZLobbyScene::OnClickSandboxButton));

@@ -17,6 +17,8 @@
 #include "app/online/network_control.h"
 #include "app/online/services/stage_play_service.h"
 #include "app/services/ads_control.h"
+#include "base/saturate.h"
+#include "platform/engine/window/input.h"
 #include "play/board/plovik_world_player_input_handler.h"
 #include "play/scenes/play_result_scene.h"
 #include "play/ui/popups/skin_inventory_popup.h"
@@ -48,6 +50,14 @@ StageSounds SoundsOf(Plovik::MainStageTypes stageType) {
   }
 }
 
+int CoinsIn(const std::vector<PZCurrency>& currencies) {
+  int coins = 0;
+  for (const PZCurrency& currency : currencies) {
+    if (currency.name() == kCoin) coins = SaturatingAdd(coins, currency.amount);
+  }
+  return coins;
+}
+
 // A receipt that is absent reads as one that grants nothing.
 void NoteRewards(const Plovik::EndMainPlayRep& reply, PZPuzzlePlayRecord& record) {
   using PZCurrencyExtensions::ToCurrencies;
@@ -56,6 +66,8 @@ void NoteRewards(const Plovik::EndMainPlayRep& reply, PZPuzzlePlayRecord& record
   record.playRewardCurrencies =
       ToCurrencies(reply.play_reward_receipt().granted_items().currencies());
   record.hasOpenTreasureBox = reply.has_treasure_box_open_receipt();
+  record.treasureBoxCoins =
+      CoinsIn(ToCurrencies(reply.treasure_box_open_reward_receipt().granted_items().currencies()));
 
   const Plovik::ItemCollectionDto& daily = reply.daily_play_reward_receipt().granted_items();
   record.dailyRewardCurrencies = ToCurrencies(daily.currencies());
@@ -129,8 +141,7 @@ void PZMainPlayScene::SetPlayRecord(std::shared_ptr<PZPuzzlePlayRecord> newPlayR
   ui_->SetBackgroundColor(playRecord_->mainStageType);
   ui_->SetBackgroundSkin(skins);
   ui_->SetMyPlovikSkin(skins);
-  ui_->SetPlovikSkinButtonRectAnimator(
-      PZPrefStore::GetObject<PZSkinPref>().inventoryPopupOpenCounter == 0);
+  ui_->SetPlovikSkinButtonRectAnimator(PZPrefStore::GetObject<PZSkinPref>().CallsToInventory());
 
   ui_->SetResetButton(UntilCleared(&PZMainPlayScene::OnClickResetButton));
   ui_->SetUndoButton(UntilCleared(&PZMainPlayScene::OnClickUndoButton));
@@ -214,20 +225,51 @@ void PZMainPlayScene::SetHintContext(const PZHintContext* hintContext) {
   }
 }
 
+// A tap that begins another run ends the wait sooner.
+Routine PZMainPlayScene::DoLetHintArrive() {
+  const int burst = Input::Get().runNumber();
+  ui_->SetNextHintArriving(true);
+  for (const double end = Time::Now() + ui_->GetHintArrivalSeconds();
+       Time::Now() < end && Input::Get().runNumber() == burst;) {
+    co_await NextFrame();
+  }
+  ui_->SetNextHintArriving(false);
+}
+
 void PZMainPlayScene::OnClickNextHintButton() {
   BeginHint();
   RequestHint(/*withAd=*/false);
 }
 
+// The hint is asked for as soon as the advertisement has been earned, so that a game killed before
+// the advertisement closes still finds it in the play; it shows on the board once it closes.
 void PZMainPlayScene::OnClickNextHintWithAdButton() {
   BeginHint();
-  PZManager::ads().ShowAds(EKXAdsType::IngameHint, UntilCleared([this](EPZAdsResult result) {
-                             if (result == EPZAdsResult::Success) {
-                               RequestHint(/*withAd=*/true);
-                             } else {
-                               worldPlayerInputHandler_->HoldInput(EPZInputHold::Hint, false);
-                             }
-                           }));
+  isHintAdShowing_ = true;
+  isHintAdEarned_ = false;
+  const auto onEarned = [this] {
+    isHintAdEarned_ = true;
+    RequestHint(/*withAd=*/true);
+  };
+  const auto onResult = [this](EPZAdsResult result) {
+    isHintAdShowing_ = false;
+    if (isHintAdEarned_) {
+      if (const Action shown = std::exchange(afterHintAd_, nullptr)) shown();
+    } else if (result == EPZAdsResult::Success) {
+      RequestHint(/*withAd=*/true);
+    } else {
+      worldPlayerInputHandler_->HoldInput(EPZInputHold::Hint, false);
+    }
+  };
+  PZManager::ads().ShowAds(EKXAdsType::IngameHint, UntilCleared(onResult), UntilCleared(onEarned));
+}
+
+void PZMainPlayScene::AfterHintAd(Action action) {
+  if (isHintAdShowing_) {
+    afterHintAd_ = std::move(action);
+  } else {
+    action();
+  }
 }
 
 void PZMainPlayScene::BeginHint() {
@@ -237,12 +279,19 @@ void PZMainPlayScene::BeginHint() {
 
 void PZMainPlayScene::RequestHint(bool withAd) {
   const auto onReply = [this](const Plovik::GetMainPlayPuzzleHintRep& reply) {
-    if (reply.result() == Plovik::RESULT_TYPES_SUCCEEDED) worldController_->ResetWorld();
-    worldPlayerInputHandler_->HoldInput(EPZInputHold::Hint, false);
+    AfterHintAd([this, succeeded = reply.result() == Plovik::RESULT_TYPES_SUCCEEDED] {
+      if (succeeded) {
+        StartRoutine(DoLetHintArrive());
+        worldController_->ResetWorld();
+      }
+      worldPlayerInputHandler_->HoldInput(EPZInputHold::Hint, false);
+    });
   };
   const auto onFailure = [this] {
-    SetHintContext(playRecord_->GetHintContext());
-    worldPlayerInputHandler_->HoldInput(EPZInputHold::Hint, false);
+    AfterHintAd([this] {
+      SetHintContext(playRecord_->GetHintContext());
+      worldPlayerInputHandler_->HoldInput(EPZInputHold::Hint, false);
+    });
   };
   PZManager::network().stagePlayService()->GetMainPlayPuzzleHint(
       playRecord_, withAd, UntilCleared(onReply), UntilCleared(onFailure));
@@ -333,6 +382,11 @@ void PZMainPlayScene::OnEndMainPlay(const Plovik::EndMainPlayRep& reply) {
   }
   PZHoldings::ApplyChanged(reply);
   NoteRewards(reply, *playRecord_);
+  // They reach the counters as the daily gift and the treasure box show them.
+  if (auto* const coins = PZManager::currency().GetPlayerCurrency(kCoin)) {
+    coins->HoldBack(
+        SaturatingAdd(CoinsIn(playRecord_->dailyRewardCurrencies), playRecord_->treasureBoxCoins));
+  }
   playRecord_->TakeEndLevelSnapshot();
   playRecord_->TakeEndTreasureBoxProgressAmount();
   PZManager::scene().Load(EPZSceneType::PlayResult,

@@ -48,10 +48,14 @@ class PZMainPlayScene : public PZScene {
   void GuideButtons();
 
   void SetHintContext(const PZHintContext* hintContext);
+  // Until the hint has landed on the board, the taps of the burst that bought it buy no other.
+  Routine DoLetHintArrive();
   void OnClickNextHintButton();
   void OnClickNextHintWithAdButton();
   void BeginHint();
   void RequestHint(bool withAd);
+  // Now, or once the advertisement that paid for the hint has closed.
+  void AfterHintAd(Action action);
 
   void OnClickUndoButton();
   void OnClickResetButton();
@@ -85,6 +89,10 @@ class PZMainPlayScene : public PZScene {
   bool canUndo_ = true;
   bool canReset_ = true;
   bool isCleared_ = false;
+  // While an advertisement for a hint shows, the hint that it paid for waits to be shown.
+  bool isHintAdShowing_ = false;
+  bool isHintAdEarned_ = false;
+  Action afterHintAd_;
 };
 
 }  // namespace PZ

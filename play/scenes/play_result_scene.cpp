@@ -159,6 +159,11 @@ void PZPlayResultScene::ShowMultipledCoin(int pocketIndex) {
       AmountOf(PZManager::currency().GetCurrencyTemplate(baseCoin.templateId()), amount));
 }
 
+void PZPlayResultScene::OnDeactivate() {
+  PZScene::OnDeactivate();
+  if (auto* const coins = PZManager::currency().GetPlayerCurrency(kCoin)) coins->ShowAllHeldBack();
+}
+
 void PZPlayResultScene::OnFinishProgressBarUpdated() {
   const std::vector<PZCurrency>& currencies = playRecord_->dailyRewardCurrencies;
   const std::vector<PZSkin>& skins = playRecord_->dailyRewardSkins;
@@ -178,9 +183,9 @@ void PZPlayResultScene::OnFinishDailyRewardPopup() {
 }
 
 void PZPlayResultScene::OnFininshTryOpenLevelUpPopup() {
-  ui_->PlayAnimationSequence(playRecord_->hasOpenTreasureBox,
-                             playRecord_->startTreasureBoxProgressAmount,
-                             playRecord_->endTreasureBoxProgressAmount);
+  ui_->PlayAnimationSequence(
+      playRecord_->hasOpenTreasureBox, playRecord_->startTreasureBoxProgressAmount,
+      playRecord_->endTreasureBoxProgressAmount, playRecord_->treasureBoxCoins);
 }
 
 void PZPlayResultScene::OnClickReplayButton() {
@@ -232,15 +237,29 @@ void PZPlayResultScene::RemoveHandlers() {
 void PZPlayResultScene::ClaimAfter(const std::optional<AdValue>& ad, int pocketIndex,
                                    bool isJackpot) {
   if (!ad) return Claim(pocketIndex, isJackpot, /*withAds=*/false);
-  const auto claim = [=, this](EPZAdsResult) { Claim(pocketIndex, isJackpot, /*withAds=*/true); };
-  PZManager::ads().ShowAds(ad->key, WhileAlive(this, claim));
+  isAdShowing_ = true;
+  const auto isEarned = std::make_shared<bool>(false);
+  const auto onEarned = [=, this] {
+    *isEarned = true;
+    Claim(pocketIndex, isJackpot, /*withAds=*/true);
+  };
+  const auto onResult = [=, this](EPZAdsResult) {
+    isAdShowing_ = false;
+    if (!*isEarned) return Claim(pocketIndex, isJackpot, /*withAds=*/true);
+    if (const Action shown = std::exchange(afterAd_, nullptr)) shown();
+  };
+  PZManager::ads().ShowAds(ad->key, WhileAlive(this, onResult), WhileAlive(this, onEarned));
 }
 
 void PZPlayResultScene::Claim(int pocketIndex, bool isJackpot, bool withAds) {
   // The player keeps what the back end has granted even if the scene goes before the reply.
   const auto onReply = [scene = QPointer(this)](const Plovik::ClaimMainPlayRouletteRewardRep& reply,
                                                 const auto& playRecord, bool wasJackpot) {
-    if (scene) {
+    if (scene && scene->isAdShowing_) {
+      scene->afterAd_ = [scene, reply, playRecord, wasJackpot] {
+        if (scene) scene->OnClaimMainPlayRouletteReward(reply, playRecord, wasJackpot);
+      };
+    } else if (scene) {
       scene->OnClaimMainPlayRouletteReward(reply, playRecord, wasJackpot);
     } else if (reply.result() == Plovik::RESULT_TYPES_SUCCEEDED) {
       PZHoldings::ApplyChanged(reply);

@@ -35,6 +35,8 @@ class PZPlayResultScene : public PZScene {
 
  protected:
   void OnCreate() override;
+  // What was held back from the counters and not yet shown, is shown as the scene goes.
+  void OnDeactivate() override;
 
  private:
   using AdValue = PZCdnAdsSettingsData::AdValue;
@@ -55,7 +57,9 @@ class PZPlayResultScene : public PZScene {
   void ConfirmSkipRoulette();
   void RemoveHandlers();
 
-  // The claim follows the advertisement, whatever its result.
+  // The claim follows the advertisement, whatever its result; it goes out as soon as the
+  // advertisement is earned, so that a game killed before it closes loses nothing, and its reply
+  // shows once it has closed.
   void ClaimAfter(const std::optional<AdValue>& ad, int pocketIndex, bool isJackpot);
   void Claim(int pocketIndex, bool isJackpot, bool withAds);
   void OnClaimMainPlayRouletteReward(const Plovik::ClaimMainPlayRouletteRewardRep& reply,
@@ -72,6 +76,8 @@ class PZPlayResultScene : public PZScene {
   std::optional<AdValue> rouletteAdValue_;  // Only a rule that is on.
   int jackpotIndex_ = 0;
   std::vector<float> multiples_;
+  bool isAdShowing_ = false;
+  Action afterAd_;  // The claim's reply, kept while the advertisement shows.
 };
 
 }  // namespace PZ

@@ -84,6 +84,19 @@ void PlayTest::WatchAd() {
   ClickAndAwaitAnswer(FindObject<HouseCard>()->closeButton);
 }
 
+void PlayTest::KillOnceTheAdHasPaid() {
+  constexpr std::string_view kPaid = "Rewarded ad rewarded the user";
+  const int paid = game.log.Count(kPaid);
+  game.StepUntil([] { return FindObject<HouseCard>() != nullptr; }, "the advertisement");
+  game.StepUntil([&] { return game.log.Count(kPaid) > paid; }, "the reward");
+  game.WaitWithAnswers(GameDriver::kFrameSeconds);
+  ASSERT_NE(FindObject<HouseCard>(), nullptr);
+  game.StopBackend();
+  game.Stop();
+  game.StartBackend();
+  game.EnterLobby();
+}
+
 bool PlayTest::Draws(QQuickItem* item, const QString& source) {
   return std::ranges::any_of(GetComponentsInChildren<Picture>(item), [&](const Picture* picture) {
     return picture->isVisible() && picture->source() == source;

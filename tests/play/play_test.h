@@ -56,6 +56,9 @@ class PlayTest : public testing::Test {
   void Confirm();
   // Closes it as soon as it may be, and waits for what that sends.
   void WatchAd();
+  // Watches the advertisement until it has paid, lets the game run on for a frame, and then kills
+  // both the game and its back end before the advertisement closes, and starts them again.
+  void KillOnceTheAdHasPaid();
 
   static PZUILobbyScene& lobby() { return *FindObject<PZUILobbyScene>(); }
   static PZPlayerCurrency& Holding(std::string_view name) {

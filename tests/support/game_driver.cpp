@@ -127,6 +127,20 @@ void GameDriver::Wait(double seconds) {
   Step(static_cast<int>(std::ceil(seconds / kFrameSeconds)));
 }
 
+void GameDriver::WaitWithAnswers(double seconds) {
+  const auto limit = std::chrono::steady_clock::now() + kPatience;
+  for (int frames = static_cast<int>(std::ceil(seconds / kFrameSeconds)); frames > 0; --frames) {
+    Step();
+    const auto* const network = PZManager::Find<PZNetworkControl>();
+    while (network && network->HasAnyCallInFlight()) {
+      if (std::chrono::steady_clock::now() > limit) {
+        throw std::runtime_error("A call went unanswered.");
+      }
+      std::this_thread::sleep_for(kFrameWhileOnTheWire);
+    }
+  }
+}
+
 void GameDriver::StepUntil(const std::function<bool()>& condition, std::string_view what) {
   const auto limit = std::chrono::steady_clock::now() + kPatience;
   while (!condition()) {
@@ -186,6 +200,13 @@ void GameDriver::TouchUp(QPointF point, int finger) {
 void GameDriver::Click(QPointF point) {
   MouseDown(point);
   MouseUp(point);
+}
+
+void GameDriver::Burst(QPointF point, int taps, double gapSeconds) {
+  for (int tap = 0; tap < taps; ++tap) {
+    Click(point);
+    WaitWithAnswers(gapSeconds - 2 * kFrameSeconds);
+  }
 }
 
 void GameDriver::Click(const QQuickItem* item) {

@@ -50,6 +50,9 @@ class GameDriver {
 
   void Step(int frames = 1);
   void Wait(double seconds);
+  // Steps that much time as the game runs beside a quick back end: every call that a frame made
+  // is answered before the next frame.
+  void WaitWithAnswers(double seconds);
   // Steps until the condition holds; throws when it has not within half a minute of real time.
   void StepUntil(const std::function<bool()>& condition, std::string_view what = "a condition");
   void StepUntilScene(EPZSceneType sceneType);
@@ -64,6 +67,8 @@ class GameDriver {
   void TouchDown(QPointF point, int finger = 0);
   void TouchUp(QPointF point, int finger = 0);
   void Click(QPointF point);
+  // Taps there so many times, that far apart, with every call answered between them.
+  void Burst(QPointF point, int taps, double gapSeconds);
   // In the item's middle, whatever lies there, once the item is drawn (a popup's card shows a
   // few frames after the popup comes); throws for an item that is absent or hidden.
   void Click(const QQuickItem* item);

@@ -22,6 +22,7 @@ void ForEachField(PZAdsPref& record, auto visit) {
 }
 void ForEachField(PZSkinPref& record, auto visit) {
   visit("inventoryPopupOpenCounter", record.inventoryPopupOpenCounter);
+  visit("isNewSkinWaiting", record.isNewSkinWaiting);
 }
 void ForEachField(PZStagePlayPref& record, auto visit) {
   visit("shouldGuideRouletteButton", record.shouldGuideRouletteButton);

@@ -25,6 +25,11 @@ struct PZAdsPref {
 struct PZSkinPref {
   static constexpr std::string_view kId = "PZSkinPref";
   int inventoryPopupOpenCounter = 0;
+  // A skin that was won and put off for later, until the inventory is next opened.
+  bool isNewSkinWaiting = false;
+
+  // Whether the skin buttons call the player to the inventory.
+  bool CallsToInventory() const { return inventoryPopupOpenCounter == 0 || isNewSkinWaiting; }
 };
 
 struct PZStagePlayPref {

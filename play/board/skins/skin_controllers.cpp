@@ -1,5 +1,7 @@
 #include "play/board/skins/skin_controllers.h"
 
+#include <algorithm>
+
 #include "play/board/world_bounds.h"
 
 namespace PZ {
@@ -7,6 +9,14 @@ namespace PZ {
 void PZSkinWearer::EquipSkinsAll(std::span<const PZSkin> skins) {
   UnequipSkinsAll();
   for (const PZSkin& skin : skins) EquipSkin(skin);
+  // Given what is worn, a part that wears nothing is shown bare; given nothing, the default look.
+  if (skins.empty()) return;
+  for (const SkinPart* part : Present(skinParts)) {
+    if (!part->canBeBare) continue;
+    const bool isWorn = std::ranges::any_of(
+        skins, [&](const PZSkin& skin) { return part->name.toStdString() == skin.part().name; });
+    if (!isWorn && part->placeholder) new QQuickItem(part->placeholder);
+  }
 }
 
 void PZSkinWearer::EquipSkin(const PZSkin& skin) {

@@ -17,10 +17,14 @@ class SkinPartRow : public QObject {
   PZ_FIELD(QString, name)  // The part's name in the back end's table.
   PZ_REF(QQuickItem, placeholder)
   PZ_REF(PZSkinTemplatePreset, skinTemplatePreset)  // An avatar has one for each part.
+  // Whether the part can be shown without a skin, as a head can without a hat; a body or a scenery
+  // shows its default look instead.
+  PZ_FIELD(bool, canBeBare, false)
 };
 
 // Wears at most one skin on each of its parts. Skins that it has no part or no look for are passed
-// over, so it may be given all that a player has equipped.
+// over, so it may be given all that a player has equipped. A part's place shows its default look
+// while it is empty; a part that can be bare is, when the skins given leave it out.
 class PZSkinWearer : public SceneObject {
   Q_OBJECT
 

@@ -35,14 +35,21 @@ class PZUIDailyPlayRewardPopup : public PZUIPopup {
   PZ_REF(PZUISkinInventoryItem, dailySkinInventoryItem)
   PZ_REF(Button, openButton)
 
-  // Of the currencies it shows the coins.
+  // Of the currencies it shows the coins. The counters leave them out until the gift is opened.
   void SetReward(std::span<const PZCurrency> currencies, const std::optional<PZSkin>& skin);
+  // The back key opens a gift that is still shut.
+  void OnBackKey() override;
 
  protected:
   void OnActivate() override;
+  void OnDeactivate() override;
 
  private:
   void OnClickOpenButton();
+  void ShowCoins();
+
+  bool isOpened_ = false;
+  int heldCoins_ = 0;  // Granted with the play, and left out of the counters until opened.
 };
 
 }  // namespace PZ

@@ -46,7 +46,10 @@ void PZUIPlovikSkinInventoryPopup::SetInventoryItems(std::string_view partName) 
 
 void PZUIPlovikSkinInventoryPopup::OnCreate() {
   PZUIPopup::OnCreate();
-  PZPrefStore::Update<PZSkinPref>([](PZSkinPref& pref) { ++pref.inventoryPopupOpenCounter; });
+  PZPrefStore::Update<PZSkinPref>([](PZSkinPref& pref) {
+    ++pref.inventoryPopupOpenCounter;
+    pref.isNewSkinWaiting = false;
+  });
 }
 
 void PZUIPlovikSkinInventoryPopup::OnActivate() {

@@ -53,6 +53,8 @@ class PZUIMainPlayScene : public PZUIScene {
 
  public:
   PZ_FIELD(float, playResultDelaySeconds, 0.5F)
+  // From a bought hint's reply until it has landed on the board, when the next may be bought.
+  PZ_FIELD(float, hintArrivalSeconds, 0.4F)
   PZ_REFS(StageIntro, stageIntros)
   PZ_REFS(StageColor, stageColors)
   PZ_REF(PZUINamedSwitcher, guideSwitcher)
@@ -88,6 +90,11 @@ class PZUIMainPlayScene : public PZUIScene {
   void EndIntro() { SetActive(introBlocker, false); }
   void HideIntrosAll();
   float GetPlayResultDelaySeconds() const { return playResultDelaySeconds; }
+  float GetHintArrivalSeconds() const { return hintArrivalSeconds; }
+  void SetNextHintArriving(bool isArriving) {
+    isHintArriving_ = isArriving;
+    SetInteractable(nextHintButton, hasNextHintAction_ && !isArriving);
+  }
   // The empty name shows no guide.
   void SwitchGuide(std::string_view name);
 
@@ -114,7 +121,12 @@ class PZUIMainPlayScene : public PZUIScene {
   void SetNextHintCostWithAd();
 
   // Without an action these two stay in sight, and the other three hide.
-  void SetNextHintButton(Action action) { SetActionOrDisable(nextHintButton, std::move(action)); }
+  // While a bought hint lands, the button stays off whatever its action.
+  void SetNextHintButton(Action action) {
+    hasNextHintAction_ = action != nullptr;
+    SetActionOrDisable(nextHintButton, std::move(action));
+    if (isHintArriving_) SetInteractable(nextHintButton, false);
+  }
   void SetPlovikSkinButton(Action action) {
     SetActionOrDisable(plovikSkinButton, std::move(action));
   }
@@ -128,6 +140,10 @@ class PZUIMainPlayScene : public PZUIScene {
     // Taps that go on while a hint is bought buy no other.
     if (nextHintButton) nextHintButton->oncePerRun = true;
   }
+
+ private:
+  bool hasNextHintAction_ = false;
+  bool isHintArriving_ = false;
 };
 
 }  // namespace PZ

@@ -5,6 +5,7 @@
 #include "app/core/content/localization_control.h"
 #include "app/core/manager.h"
 #include "app/core/storage/pref_store.h"
+#include "app/game/currency_control.h"
 
 namespace PZ {
 namespace {
@@ -106,9 +107,19 @@ void PZUIPlayResultScene::PrepareTreasureBoxProgressBar(int amount) {
 }
 
 void PZUIPlayResultScene::PlayAnimationSequence(bool hasOpenTreasureBox, int oldAmount,
-                                                int newAmount) {
+                                                int newAmount, int treasureBoxCoins) {
   RestartRoutine(playAnimationSequenceRoutine_,
-                 DoPlayAnimationSequence(hasOpenTreasureBox, oldAmount, newAmount));
+                 DoPlayAnimationSequence(hasOpenTreasureBox, oldAmount, newAmount,
+                                         hasOpenTreasureBox ? std::max(treasureBoxCoins, 0) : 0));
+}
+
+void PZUIPlayResultScene::ShowTreasureBoxCoins(int amount) {
+  SetText(treasureBoxCoinTmpText, fmt::format("+{}", amount));
+  SetActive(treasureBoxCoinRect, true);
+  if (treasureBoxCoinAnim) treasureBoxCoinAnim->Play(std::min(amount, coinAnimMaxCount));
+  if (auto* const coins = PZManager::currency().GetPlayerCurrency(kCoin)) {
+    coins->ShowHeldBack(amount);
+  }
 }
 
 void PZUIPlayResultScene::ShowTreasureBoxProgressRect() {
@@ -180,9 +191,14 @@ void PZUIPlayResultScene::SetStopRoulettePointerDownHandler(Action action) {
 }
 
 Routine PZUIPlayResultScene::DoPlayAnimationSequence(bool hasOpenTreasureBox, int oldAmount,
-                                                     int newAmount) {
+                                                     int newAmount, int treasureBoxCoins) {
   ShowTreasureBoxProgressRect();
   UpdateTreasureBoxProgressBar(hasOpenTreasureBox, oldAmount, newAmount);
+  // The coins of the box fly out of it as it opens, before there is a roulette to press.
+  if (treasureBoxCoins > 0) {
+    co_await Seconds(treasureBoxProgressDelay + treasureBoxOpenSeconds);
+    ShowTreasureBoxCoins(treasureBoxCoins);
+  }
   co_await Seconds(rouletteDelay);
   ShowRouletteRect();
 }

@@ -43,6 +43,11 @@ class PZUIPlayResultScene : public PZUIScene {
   PZ_REF(Animator, rouletteRectAnimator)
   PZ_FIELD(float, rouletteDelay, 0.5F)  // From the treasure box's area to the roulette's.
   PZ_REF(PZUITreasureBoxProgressBar, treasureBoxProgressBar)
+  // The coins that an opened box holds, shown by it as it opens, and flying from it.
+  PZ_REF(Label, treasureBoxCoinTmpText)
+  PZ_REF(QQuickItem, treasureBoxCoinRect)
+  PZ_REF(PZUICurrencyAnim, treasureBoxCoinAnim)
+  PZ_FIELD(float, treasureBoxOpenSeconds, 0.3F)  // From the box's trigger to its opening.
 
   PZ_REF(QQuickItem, defaultSummaryRect)
   PZ_REF(QQuickItem, bossSummaryRect)
@@ -85,8 +90,10 @@ class PZUIPlayResultScene : public PZUIScene {
                                     Action onFinish = {});
   void PrepareTreasureBoxProgressBar(int amount);
 
-  // Reveals the treasure box and then the roulette.
-  void PlayAnimationSequence(bool hasOpenTreasureBox, int oldAmount, int newAmount);
+  // Reveals the treasure box and then the roulette. The coins of an opened box reach the counters
+  // as they fly out of it.
+  void PlayAnimationSequence(bool hasOpenTreasureBox, int oldAmount, int newAmount,
+                             int treasureBoxCoins = 0);
   void ShowTreasureBoxProgressRect();
   // With a guide to its button, the first time on this device.
   void ShowRouletteRect();
@@ -116,7 +123,9 @@ class PZUIPlayResultScene : public PZUIScene {
   float GetNextMainPlayDelaySeconds() const { return nextMainPlayDelaySeconds; }
 
  private:
-  Routine DoPlayAnimationSequence(bool hasOpenTreasureBox, int oldAmount, int newAmount);
+  Routine DoPlayAnimationSequence(bool hasOpenTreasureBox, int oldAmount, int newAmount,
+                                  int treasureBoxCoins);
+  void ShowTreasureBoxCoins(int amount);
 
   RoutineHandle playAnimationSequenceRoutine_;
 };

@@ -83,6 +83,35 @@ TEST_F(Ads, OneThatIsWatchedSucceedsInSilenceAndTheNextIsLoaded) {
               ElementsAre(from("AdMobInterstitial"), from("AdMobRewarded"), from("AdMobRewarded")));
 }
 
+TEST_F(Ads, ARewardedOneIsEarnedOnceWhileItStillShowsAndAnInterstitialNever) {
+  std::string heard;
+  // With the number of results heard before it.
+  const auto earned = [&] { heard += fmt::format("earned after {} ", results.size()); };
+  PZManager::ads().ShowAds(kRewarded, Keep(), earned);
+  game.Wait(0.6);
+  EXPECT_EQ(heard, "");
+  game.Wait(FindObject<HouseCard>()->lockedSeconds);
+  EXPECT_EQ(heard, "earned after 0 ") << "The card has not closed.";
+  ASSERT_NE(FindObject<HouseCard>(), nullptr);
+  WatchAndClose();
+  EXPECT_THAT(results, ElementsAre(Success));
+
+  PZManager::ads().ShowAds(kInterstitial, Keep(), earned);
+  WatchAndClose();
+  PZManager::ads().ShowAds(kOff, Keep(), earned);
+  EXPECT_THAT(results, ElementsAre(Success, Success, Fail));
+  EXPECT_EQ(heard, "earned after 0 ");
+
+  // The second channel earns it as the advertisement completes.
+  PZAdsChannel_Qorv channel(std::make_unique<HousePlacementAdNetwork>());
+  channel.Init();
+  game.Step(2);
+  channel.Show(kRewarded, EPZAdsType::Rewarded, Keep(), earned);
+  WatchAndClose();
+  EXPECT_EQ(heard, "earned after 0 earned after 3 ");
+  EXPECT_THAT(results, ElementsAre(Success, Success, Fail, Success));
+}
+
 TEST_F(Ads, TheCardTakesEveryKeyAndClosesOnlyWhenItsTimeIsUp) {
   PZManager::ads().ShowAds(kRewarded, Keep());
   game.PressKey(Qt::Key_Escape);
@@ -164,19 +193,19 @@ TEST_F(Ads, TheBannerWaitsForTheMinimumLevel) {
 TEST_F(Ads, TheSecondChannelAnswersThroughTheQueue) {
   PZAdsChannel_Qorv channel(std::make_unique<HousePlacementAdNetwork>());
   channel.Init();
-  channel.Show(kRewarded, EPZAdsType::Rewarded, Keep());
+  channel.Show(kRewarded, EPZAdsType::Rewarded, Keep(), {});
   EXPECT_THAT(results, IsEmpty());
   game.Step(2);
   EXPECT_THAT(results, ElementsAre(Fail)) << "nothing had been loaded";
 
-  channel.Show(kRewarded, EPZAdsType::Rewarded, Keep());
-  channel.Show(kInterstitial, EPZAdsType::Interstitial, Keep());
+  channel.Show(kRewarded, EPZAdsType::Rewarded, Keep(), {});
+  channel.Show(kInterstitial, EPZAdsType::Interstitial, Keep(), {});
   WatchAndClose();
   EXPECT_THAT(results, ElementsAre(Fail, Fail, Success));
   EXPECT_TRUE(channel.IsReady(EPZAdsType::Rewarded));
 
   PZManager::ads().ShowAds(kInterstitial);
-  channel.Show(kRewarded, EPZAdsType::Rewarded, Keep());
+  channel.Show(kRewarded, EPZAdsType::Rewarded, Keep(), {});
   WatchAndClose();
   EXPECT_TRUE(game.log.Contains("[Ads][Qorv] OnQorvAdsShowFailure"));
   EXPECT_THAT(results, ElementsAre(Fail, Fail, Success, Fail));

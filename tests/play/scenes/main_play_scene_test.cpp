@@ -227,6 +227,28 @@ TEST_F(MainPlay, TapsThatGoOnFromABoughtHintBuyNoOther) {
   EXPECT_EQ(game.RequestCount("GetMainPlayPuzzleHint"), 2) << "A pause ends the run.";
 }
 
+TEST_F(MainPlay, ABurstBuysOneHintThoughTheBackEndAnswersBetweenItsTaps) {
+  ReachButtonsGuide();
+  game.StepUntil(Robot::TakesInput, "the board");
+  const QPointF onHint = game.CenterOf(ui().nextHintButton);
+  const struct {
+    int taps;
+    double gapSeconds;
+  } bursts[] = {{2, 0.1}, {6, 0.15}};
+  int bought = 0;
+  for (const auto& burst : bursts) {
+    SCOPED_TRACE(burst.taps);
+    const int before = coins().amount();
+    game.Burst(onHint, burst.taps, burst.gapSeconds);
+    game.StepUntil(Robot::TakesInput, "the hint");
+    ++bought;
+    EXPECT_EQ(game.RequestCount("GetMainPlayPuzzleHint"), bought);
+    EXPECT_EQ(ui().numHintsTmpText->text(), std::to_string(bought));
+    EXPECT_LT(coins().amount(), before);
+    game.Wait(Input::kRunPauseSeconds);
+  }
+}
+
 TEST_F(MainPlay, AHintCostsCoinsOrAnAdvertisementAndResetsTheBoard) {
   ReachButtonsGuide();
   game.Slide("D");
@@ -248,6 +270,22 @@ TEST_F(MainPlay, AHintCostsCoinsOrAnAdvertisementAndResetsTheBoard) {
   game.StepUntil(Robot::TakesInput, "the hint");
   EXPECT_EQ(ui().numHintsTmpText->text(), "2");
   EXPECT_EQ(coins().amount(), before - 30) << "The back end charged nothing more.";
+}
+
+TEST_F(MainPlay, AHintThatAnAdvertisementPaidForOutlivesAKillBeforeItCloses) {
+  ReachButtonsGuide();
+  game.EditDatabase(
+      "UPDATE currencies SET amount = 0 WHERE template_id = 1; UPDATE players SET level = 2;");
+  game.EnterLobby();
+  StartNextPlay();
+  game.Wait(1);  // The buttons come in.
+  ASSERT_TRUE(ui().nextHintCostWithAd->isVisible());
+  game.Click(ui().nextHintButton);
+  KillOnceTheAdHasPaid();
+
+  StartNextPlay();
+  EXPECT_EQ(ui().numHintsTmpText->text(), "1");
+  EXPECT_EQ(game.RequestCount("GetMainPlayPuzzleHint"), 1);
 }
 
 TEST_F(MainPlay, AHintThatFailsInTransportGivesBackTheInputAndTheButton) {

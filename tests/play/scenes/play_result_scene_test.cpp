@@ -17,6 +17,7 @@
 #include "play/ui/popups/reward_popups.h"
 #include "play/ui/popups/tiklo_level_up_popup.h"
 #include "play/ui/views/play_result_view.h"
+#include "play/ui/widgets/currency/player_currency.h"
 #include "tests/play/play_test.h"
 
 namespace PZ {
@@ -147,6 +148,67 @@ TEST_F(PlayResult, LeadsANewPlayerToTheFirstTreasure) {
   EXPECT_EQ(PZManager::skin().GetPlayerSkins().size(), skins + 1);
   Dismiss(EPZPopupType::NewSkin);
   game.StepUntilScene(EPZSceneType::MainPlay);
+}
+
+TEST_F(PlayResult, APrizeThatAnAdvertisementEarnedOutlivesAKillBeforeItCloses) {
+  StartNextPlay();
+  for (int play = 1; play <= 5; ++play) {
+    SCOPED_TRACE(play);
+    const int base = Clear()->baseCoin->amount;
+    if (play == 3) Dismiss(EPZPopupType::TikloLevelUp);
+    StepUntilRevealed();
+    if (play < 3 || play == 4) {
+      game.Click(ui().skipRouletteButton);
+      game.StepUntilScene(EPZSceneType::MainPlay);
+      continue;
+    }
+    const int coinsBefore = coins().amount();
+    const std::size_t skinsBefore = PZManager::skin().GetPlayerSkins().size();
+    StopAt(kJackpot);
+    KillOnceTheAdHasPaid();
+    if (play == 3) {
+      EXPECT_GT(coins().amount(), coinsBefore + base) << "The jackpot, not the bare coins.";
+    } else {
+      EXPECT_EQ(PZManager::skin().GetPlayerSkins().size(), skinsBefore + 1);
+      EXPECT_GE(coins().amount(), coinsBefore + base);
+    }
+    StartNextPlay();
+  }
+}
+
+TEST_F(PlayResult, CoinsReachTheCounterAsTheGiftAndTheTreasureShowThem) {
+  EnterAsRegular();  // One clear short of the treasure, and the day's gift not yet won.
+  StartNextPlay();
+  const Record record = Clear();
+  const auto* const counter = GetComponentInChildren<PZUIPlayerCurrency>(&ui());
+  const auto shown = [&] { return std::stoi(counter->amountTmpText->text()); };
+  const int gift = record->dailyRewardCurrencies.at(0).amount;
+  const int treasure = record->treasureBoxCoins;
+  ASSERT_GT(treasure, 0);
+  EXPECT_EQ(shown(), coins().amount() - gift - treasure);
+
+  auto& popup = Await<PZUIDailyPlayRewardPopup>(EPZPopupType::DailyPlayReward);
+  EXPECT_EQ(shown(), coins().amount() - gift - treasure) << "The gift is still shut.";
+  game.PressKey(Qt::Key_Escape);
+  ASSERT_EQ(game.FindPopup(EPZPopupType::DailyPlayReward), &popup) << "The back key opens it.";
+  game.Wait(0.8);
+  EXPECT_TRUE(game.Shows(std::to_string(gift)));
+  EXPECT_EQ(shown(), coins().amount() - treasure);
+  game.PressKey(Qt::Key_Escape);
+  EXPECT_EQ(game.FindPopup(EPZPopupType::DailyPlayReward), nullptr);
+
+  game.StepUntil(
+      [] {
+        return ui().treasureBoxCoinRect->isVisible() ||
+               GameDriver::FindPopup(EPZPopupType::TikloLevelUp);
+      },
+      "the treasure");
+  if (auto* const levelUp = game.FindPopup(EPZPopupType::TikloLevelUp)) levelUp->Close();
+  game.StepUntil([] { return ui().treasureBoxCoinRect->isVisible(); }, "its coins");
+  EXPECT_TRUE(game.Shows(fmt::format("+{}", treasure)));
+  EXPECT_EQ(shown(), coins().amount());
+  game.Wait(1);
+  game.SavePicture("PlayResultTreasureCoins");
 }
 
 TEST_F(PlayResult, TapsThatGoOnAfterSkippingBuyNothingInTheNextPlay) {

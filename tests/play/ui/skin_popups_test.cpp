@@ -103,6 +103,9 @@ TEST_F(SkinPopups, AClickWearsASkinOrTakesItOffOnceTheBackEndAgrees) {
   ClickAndAwaitAnswer(antlers);
   EXPECT_THAT(Listed(inventory, &Cell::equipMarkRect), IsEmpty());
   EXPECT_FALSE(Draws(inventory.skinController, "heads/antlers"));
+  for (QQuickItem* avatar : {&*inventory.skinController, &*lobby().plovikSkinController}) {
+    EXPECT_FALSE(Draws(avatar, "heads/bobble_hat")) << "No hat is worn, and none shows.";
+  }
 }
 
 TEST_F(SkinPopups, TheLobbyCallsForTheInventoryUntilItHasBeenOpened) {
@@ -113,6 +116,22 @@ TEST_F(SkinPopups, TheLobbyCallsForTheInventoryUntilItHasBeenOpened) {
   EXPECT_TRUE(isCalling());
   OpenInventory();
   EXPECT_FALSE(isCalling());
+  game.EnterLobby();
+  EXPECT_FALSE(isCalling());
+
+  // A skin won and put off for later calls again, until the inventory has shown it.
+  auto& later = OpenPopup<PZUINewSkinPopup>(EPZPopupType::NewSkin);
+  later.SetNewSkin(PZManager::skin().GetPlayerSkins().front());
+  game.Click(later.closeButtons[0]);
+  game.EnterLobby();
+  EXPECT_TRUE(isCalling());
+  OpenInventory();
+  game.EnterLobby();
+  EXPECT_FALSE(isCalling());
+
+  auto& worn = OpenPopup<PZUINewSkinPopup>(EPZPopupType::NewSkin);
+  worn.SetNewSkin(PZManager::skin().GetPlayerSkins().front());
+  ClickAndAwaitAnswer(worn.confirmButton);
   game.EnterLobby();
   EXPECT_FALSE(isCalling());
 }

@@ -62,7 +62,7 @@ Routine PZUIHolding::DoRefresh() {
 }
 
 void PZUIPlayerCurrency::Show(const PZPlayerCurrency* playerCurrency) {
-  SetText(amountTmpText, std::to_string(playerCurrency ? playerCurrency->amount() : 0));
+  SetText(amountTmpText, std::to_string(playerCurrency ? playerCurrency->shownAmount() : 0));
   SetText(remainingTimeTmpText, playerCurrency ? TimeToIncome(*playerCurrency) : "");
 }
 

@@ -3,8 +3,6 @@
 #include <type_traits>
 #include <utility>
 
-#include <sqlite3.h>
-
 #include "backend/game/accounts.h"
 #include "backend/game/nicknames.h"
 #include "backend/game/plays.h"
@@ -39,7 +37,7 @@ auto Services::ForAnyone(auto handler) {
     return reply;
   } catch (const SQLite::Exception& failure) {
     // The client can tell its player what keeps the call from being done; nothing of it was kept.
-    if ((failure.getErrorCode() & 0xFF) != SQLITE_FULL) throw;
+    if (!database_.IsDiskFull(failure)) throw;
     PZ::Log::Error("[Backend] A call could not be stored: {}", failure.what());
     throw Rpc::RpcException(Rpc::StatusCode::ResourceExhausted, "The server's disk is full.");
   }

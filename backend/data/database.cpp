@@ -122,17 +122,6 @@ const std::filesystem::path& NoStrangeJournal(const std::filesystem::path& path)
   return path;
 }
 
-// SQLite tells a full disk as such, but a write that a file-size limit stops as a fault of input
-// and output, whose reason the file keeps. At the start it is the database that grows: its journal
-// has next to nothing to hold.
-bool IsFull(const SQLite::Exception& error, sqlite3* connection) {
-  if (error.getErrorCode() == SQLITE_FULL) return true;
-  int reason = 0;
-  return error.getErrorCode() == SQLITE_IOERR &&
-         sqlite3_file_control(connection, "main", SQLITE_FCNTL_LAST_ERRNO, &reason) == SQLITE_OK &&
-         reason == EFBIG;
-}
-
 }  // namespace
 
 Database::Database(const std::filesystem::path& path) try
@@ -144,7 +133,7 @@ Database::Database(const std::filesystem::path& path) try
   try {
     Prepare();
   } catch (const SQLite::Exception& error) {
-    if (IsFull(error, file_.getHandle())) throw DiskFull(path);
+    if (IsDiskFull(error)) throw DiskFull(path);
     throw;
   }
 } catch (const Refusal&) {
@@ -154,6 +143,18 @@ Database::Database(const std::filesystem::path& path) try
   throw LeftAsItIs(path, error.what());
 } catch (const std::exception& error) {
   throw LeftAsItIs(path, error.what());
+}
+
+// SQLite tells a full disk as such, but a write that a file-size limit stops as a fault of input
+// and output, whose reason the file keeps. It is the database that grows: its journal holds only
+// the few pages that a transaction changes.
+bool Database::IsDiskFull(const SQLite::Exception& error) {
+  if (error.getErrorCode() == SQLITE_FULL) return true;
+  int reason = 0;
+  return error.getErrorCode() == SQLITE_IOERR &&
+         sqlite3_file_control(file_.getHandle(), "main", SQLITE_FCNTL_LAST_ERRNO, &reason) ==
+             SQLITE_OK &&
+         reason == EFBIG;
 }
 
 void Database::Prepare() {

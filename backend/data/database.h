@@ -46,6 +46,10 @@ class Database {
   // Tells how many rows were changed.
   int Execute(const char* sql, const auto&... values) { return Query(sql, values...).exec(); }
 
+  // Whether what failed was a write that found no room: a full disk, a quota, or a limit on the
+  // size of a file.
+  bool IsDiskFull(const SQLite::Exception& error);
+
   // Tells the new row's id.
   std::int64_t Insert(const char* sql, const auto&... values) {
     Execute(sql, values...);

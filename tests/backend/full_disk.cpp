@@ -1,6 +1,7 @@
 #include "tests/backend/full_disk.h"
 
 #include <atomic>
+#include <csignal>
 #include <stdexcept>
 
 #include <sqlite3.h>
@@ -89,5 +90,17 @@ FullDisk::~FullDisk() {
 void FullDisk::Fill() { isFull = true; }
 
 void FullDisk::Free() { isFull = false; }
+
+FileSizeLimit::FileSizeLimit(std::uintmax_t bytes) {
+  getrlimit(RLIMIT_FSIZE, &before_);
+  std::signal(SIGXFSZ, SIG_IGN);
+  const rlimit limit{.rlim_cur = bytes, .rlim_max = before_.rlim_max};
+  setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+FileSizeLimit::~FileSizeLimit() {
+  setrlimit(RLIMIT_FSIZE, &before_);
+  std::signal(SIGXFSZ, SIG_DFL);
+}
 
 }  // namespace Plovik::Backend

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+
+#include <sys/resource.h>
+
 namespace Plovik::Backend {
 
 // A disk that can be filled: every file that SQLite opens in this process while one lives writes
@@ -14,6 +18,19 @@ class FullDisk {
 
   void Fill();
   void Free();
+};
+
+// A limit on the size of the files that this process writes (as ulimit -f sets), under which a
+// write past it fails as one on a full disk does, rather than end the process.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(std::uintmax_t bytes);
+  ~FileSizeLimit();
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit before_{};
 };
 
 }  // namespace Plovik::Backend

@@ -111,6 +111,21 @@ TEST_F(Server, ACallThatFindsTheDiskFullSaysSoAndKeepsNothing) {
   backend.reset();
 }
 
+// A write that a limit on the size of a file stops is told by SQLite as a fault of input and
+// output, and is as full a disk to the player.
+TEST_F(Server, ACallThatPassesAFileSizeLimitIsToldAsAFullDisk) {
+  client.Join("player");
+  const StartMainPlayRep play = client.Start();
+  {
+    const FileSizeLimit limit(std::filesystem::file_size(dataDir / "plovik.db") / 2);
+    EXPECT_EQ(StatusOf([&] { client.End(play); }),
+              (Rpc::Status{StatusCode::ResourceExhausted, "The server's disk is full."}));
+  }
+  EXPECT_EQ(client.Amount(kClearData), 0);
+  EXPECT_EQ(client.End(play).result(), RESULT_TYPES_SUCCEEDED);
+  EXPECT_EQ(client.Amount(kClearData), 1);
+}
+
 TEST_F(Server, AStalledCallHoldsUpNeitherOtherCallsNorTheEnd) {
   client.Join("player");
   const StartMainPlayRep play = client.Start();

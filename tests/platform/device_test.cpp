@@ -6,12 +6,12 @@
 #include <fstream>
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/device/crash_reporter.h"
+#include "tests/backend/full_disk.h"
 #include "tests/support/captured_log.h"
 
 namespace PZ {
@@ -88,32 +88,13 @@ TEST_F(DeviceTest, AStoredTextSurvivesAKillWhole) {
   }
 }
 
-// Writes of more than a few bytes fail while it lasts, as they would on a full disk, and are told
-// so.
-class FileSizeLimit {
- public:
-  FileSizeLimit() {
-    getrlimit(RLIMIT_FSIZE, &before_);
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{.rlim_cur = 4, .rlim_max = before_.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &before_);
-    std::signal(SIGXFSZ, SIG_DFL);
-  }
-
- private:
-  rlimit before_{};
-};
-
 TEST_F(DeviceTest, AStoredTextThatCannotBeWrittenStaysAsItWasAndIsLogged) {
   CapturedLog log;
   log.Allow("Cannot write");
   Preferences preferences(folder);
   preferences.Set("record", R"({"bgmOn": false})");
   {
-    const FileSizeLimit full;
+    const Plovik::Backend::FileSizeLimit full(4);
     preferences.Set("record", R"({"bgmOn": true})");
   }
   EXPECT_EQ(preferences.Get("record"), R"({"bgmOn": false})");

@@ -93,6 +93,8 @@ TEST(ReplyReader, FindsTheStatusOfEveryResponse) {
        Unauthenticated},
       {"trailers a byte larger", Frames(TrailerFrame(Trailers(kMaxHeaderBytes + 1))),
        ResourceExhausted},
+      {"trailers said to be a byte larger, as soon as that is said",
+       Frames(FromHex("80 00 04 00 01")), ResourceExhausted},
   };
   for (const auto& [name, response, code, ids] : kCases) {
     for (const size_t pieceSize : {1, 4, 1000}) {

@@ -45,10 +45,8 @@ void ReplyReader::Feed(const HttpResponse& response, std::string_view piece) {
     if (frame->type == FrameType::Message) {
       hasBegun_ = true;
       onMessage_(std::move(frame->payload));
-    } else if (frame->payload.size() <= kMaxHeaderBytes) {
-      trailers_ = ParseTrailers(frame->payload);
     } else {
-      throw RpcException(StatusCode::ResourceExhausted, "The trailers are too large.");
+      trailers_ = ParseTrailers(frame->payload);
     }
   }
 }

@@ -34,7 +34,7 @@ class ReplyReader {
 
  private:
   std::function<void(std::string)> onMessage_;
-  FrameReader frames_;
+  FrameReader frames_{kMaxHeaderBytes};
   std::optional<Metadata> trailers_;
   size_t ignoredBytes_ = 0;
   bool hasBegun_ = false;

@@ -51,6 +51,9 @@ std::optional<Frame> FrameReader::Read(std::string_view& input) {
         StatusCode::ResourceExhausted,
         fmt::format("A frame of {} bytes exceeds the limit of {}.", length, kMaxPayloadSize));
   }
+  if (type == FrameType::Trailers && length > maxTrailersSize_) {
+    throw RpcException(StatusCode::ResourceExhausted, "The trailers are too large.");
+  }
 
   if (!Fill(payload_, length, input)) return std::nullopt;
   header_.clear();

@@ -38,6 +38,10 @@ void AppendMessage(std::string& body, const Marshaller<T>& marshaller, const T& 
 // RpcException, an oversized frame as soon as its length is known.
 class FrameReader {
  public:
+  // Trailers say what headers say, and may be bound as they are.
+  explicit FrameReader(size_t maxTrailersSize = kMaxPayloadSize)
+      : maxTrailersSize_(maxTrailersSize) {}
+
   // Takes bytes from the front of `input` until a frame is whole or the input is used up.
   std::optional<Frame> Read(std::string_view& input);
   // Says that the body has ended, which it must not do inside a frame.
@@ -48,6 +52,7 @@ class FrameReader {
   }
 
  private:
+  size_t maxTrailersSize_;
   std::string header_;
   std::string payload_;
 };

@@ -100,6 +100,7 @@ void PlayTest::KillOnceTheAdHasPaid() {
 void PlayTest::KillWhileTheBackEndHolds(const std::string& request, OnlineGame::Fault fault) {
   constexpr int kUntilFurtherNotice = 1000;
   const int sent = game.RequestCount(request);
+  game.log.Allow(request + "Rep");  // The failure may reach the game before it is killed.
   game.FailNext(request, kUntilFurtherNotice, fault);
   game.StepUntil([] { return FindObject<HouseCard>() != nullptr; }, "the advertisement");
   game.StepUntil([&] { return game.RequestCount(request) > sent; }, request);

@@ -12,6 +12,7 @@
 #include "app/online/network_control.h"
 #include "app/online/services/auth_service.h"
 #include "app/online/services/player_management_service.h"
+#include "app/online/services/stage_play_service.h"
 #include "app/services/adjust_control.h"
 #include "app/services/ads_control.h"
 #include "app/services/notification_control.h"
@@ -150,8 +151,15 @@ void PZLoginScene::AskForTermsAgreement() {
   });
 }
 
+// What the last run of the game claimed and never heard answered goes first, since entering would
+// settle that play without the claim.
 void PZLoginScene::Connect() {
   PZManager::sound().PlayEffect(EPZEffectSound::Connect);
+  PZManager::network().stagePlayService()->SendUnanswered(
+      WhileAlive(this, &PZLoginScene::EnterGame));
+}
+
+void PZLoginScene::EnterGame() {
   PZManager::network().playerManagementService()->EnterGame(
       WhileAlive(this, [this](const Plovik::EnterGameRep& reply) {
         if (reply.result() == Plovik::RESULT_TYPES_SUCCEEDED) {

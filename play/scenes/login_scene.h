@@ -17,7 +17,7 @@ class PZLoginScene : public PZScene {
 
   static void ShowMaintenanceAnnouncementPopup(std::string_view body);
   static void OpenBlockedUserPopup();
-  // Enters the game, or else offers the connect button.
+  // Sends what is left unanswered, enters the game, or else offers the connect button.
   void Connect();
 
  protected:
@@ -32,6 +32,7 @@ class PZLoginScene : public PZScene {
   void FollowRefusal(Plovik::ResultTypes verdict);
   void AskForTermsAgreement();
   void RegisterAndConnect();
+  void EnterGame();
 
   QPointer<PZUILoginScene> ui_;
 };

@@ -97,6 +97,21 @@ void PlayTest::KillOnceTheAdHasPaid() {
   game.EnterLobby();
 }
 
+void PlayTest::KillWhileTheBackEndHolds(const std::string& request, OnlineGame::Fault fault) {
+  constexpr int kUntilFurtherNotice = 1000;
+  const int sent = game.RequestCount(request);
+  game.log.Allow(request + "Rep");  // The failure may reach the game before it is killed.
+  game.FailNext(request, kUntilFurtherNotice, fault);
+  game.StepUntil([] { return FindObject<HouseCard>() != nullptr; }, "the advertisement");
+  game.StepUntil([&] { return game.RequestCount(request) > sent; }, request);
+  ASSERT_NE(FindObject<HouseCard>(), nullptr);
+  game.StopBackend();
+  game.Stop();
+  game.FailNext(request, 0);
+  game.StartBackend();
+  game.EnterLobby();
+}
+
 bool PlayTest::Draws(QQuickItem* item, const QString& source) {
   return std::ranges::any_of(GetComponentsInChildren<Picture>(item), [&](const Picture* picture) {
     return picture->isVisible() && picture->source() == source;

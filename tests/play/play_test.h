@@ -59,6 +59,10 @@ class PlayTest : public testing::Test {
   // Watches the advertisement until it has paid, lets the game run on for a frame, and then kills
   // both the game and its back end before the advertisement closes, and starts them again.
   void KillOnceTheAdHasPaid();
+  // Watches the advertisement until what it paid for has sent `request`, and kills both while the
+  // back end holds that request in the way of `fault` (a stall: not yet handled; a dropped reply:
+  // handled, and its answer lost), before the advertisement closes; then starts them again.
+  void KillWhileTheBackEndHolds(const std::string& request, OnlineGame::Fault fault);
 
   static PZUILobbyScene& lobby() { return *FindObject<PZUILobbyScene>(); }
   static PZPlayerCurrency& Holding(std::string_view name) {

@@ -27,6 +27,16 @@ void ForEachField(PZSkinPref& record, auto visit) {
 void ForEachField(PZStagePlayPref& record, auto visit) {
   visit("shouldGuideRouletteButton", record.shouldGuideRouletteButton);
 }
+void ForEachField(PZUnansweredClaimPref& record, auto visit) {
+  visit("playRecordId", record.playRecordId);
+  visit("rouletteId", record.rouletteId);
+  visit("pocketIndex", record.pocketIndex);
+  visit("withAds", record.withAds);
+}
+void ForEachField(PZUnansweredAdHintPref& record, auto visit) {
+  visit("playRecordId", record.playRecordId);
+  visit("numReceivedHints", record.numReceivedHints);
+}
 void ForEachField(PZHapticPref& record, auto visit) { visit("useHaptic", record.useHaptic); }
 void ForEachField(PZNotificationPref& record, auto visit) {
   visit("useNotification", record.useNotification);
@@ -71,6 +81,8 @@ PZ_STORED_RECORD(PZAccountPref)
 PZ_STORED_RECORD(PZAdsPref)
 PZ_STORED_RECORD(PZSkinPref)
 PZ_STORED_RECORD(PZStagePlayPref)
+PZ_STORED_RECORD(PZUnansweredClaimPref)
+PZ_STORED_RECORD(PZUnansweredAdHintPref)
 PZ_STORED_RECORD(PZHapticPref)
 PZ_STORED_RECORD(PZNotificationPref)
 PZ_STORED_RECORD(PZSoundPref)
@@ -94,6 +106,8 @@ void PZPrefStore::DeleteAll() {
   DeleteObject<PZAdsPref>();
   DeleteObject<PZSkinPref>();
   DeleteObject<PZStagePlayPref>();
+  DeleteObject<PZUnansweredClaimPref>();
+  DeleteObject<PZUnansweredAdHintPref>();
   onDeletedAll().Raise();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,26 @@ struct PZSkinPref {
 struct PZStagePlayPref {
   static constexpr std::string_view kId = "PZStagePlayPref";
   bool shouldGuideRouletteButton = true;
+};
+
+// A claim of a play's roulette that has been sent and not yet answered, kept so that a game that
+// ends meanwhile sends it again when it next signs in: entering the game settles a play left
+// unclaimed with no pocket. The back end answers a claim sent again as it answered the first.
+// A playRecordId of 0 is none.
+struct PZUnansweredClaimPref {
+  static constexpr std::string_view kId = "PZUnansweredClaimPref";
+  std::int64_t playRecordId = 0;
+  int rouletteId = 0;
+  int pocketIndex = -1;
+  bool withAds = false;
+};
+
+// A hint that an advertisement has paid for, sent and not yet answered, likewise. Sent again with
+// the hints that the game held, it buys nothing when the first was sold.
+struct PZUnansweredAdHintPref {
+  static constexpr std::string_view kId = "PZUnansweredAdHintPref";
+  std::int64_t playRecordId = 0;
+  int numReceivedHints = 0;
 };
 
 struct PZHapticPref {

@@ -24,7 +24,9 @@ class PZStagePlayService {
   void StartMainPlay(ReplyCallback<Plovik::StartMainPlayRep> callback = {});
   void EndMainPlay(const PZPuzzlePlayRecord& playRecord,
                    ReplyCallback<Plovik::EndMainPlayRep> callback);
-  // Without a play record this and GetMainPlayPuzzleHint send nothing.
+  // Without a play record this and GetMainPlayPuzzleHint send nothing. A claim, and a hint that an
+  // advertisement paid for, are stored before they are sent and forgotten once answered, so that
+  // a game that ends in between sends them again (SendUnanswered).
   void ClaimMainPlayRouletteReward(std::shared_ptr<PZPuzzlePlayRecord> playRecord,
                                    int roulettePocketIndex, bool isJackpot, bool withAds,
                                    ClaimCallback callback);
@@ -32,6 +34,10 @@ class PZStagePlayService {
   void GetMainPlayPuzzleHint(std::shared_ptr<PZPuzzlePlayRecord> playRecord, bool withAd,
                              ReplyCallback<Plovik::GetMainPlayPuzzleHintRep> callback = {},
                              FailureCallback onFailure = {});
+  // Sends again whatever was stored and not answered when the game last ended, and runs `then`
+  // once each has been answered, whatever the answer. It goes before entering the game, which
+  // would settle the play of an unanswered claim with no pocket.
+  void SendUnanswered(std::function<void()> then);
   // Tells the back end that a replay is being watched; the reply is of no use here.
   void GetMainPlayReplay();
 

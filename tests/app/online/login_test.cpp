@@ -64,6 +64,25 @@ TEST(Login, RegistersOnTheFirstRunAndKeepsTheTablesForTheSecond) {
   EXPECT_EQ(game.RequestCount("RegisterPlayer"), 1);
 }
 
+// Stored by an earlier run, for plays that the back end does not know: its refusals end them.
+TEST(Login, WhatWasLeftUnansweredIsSentAtTheNextStartAndForgottenOnceAnswered) {
+  OnlineGame game;
+  game.EnterLobby();
+  const int coins = PZManager::currency().GetPlayerCurrency("COIN")->amount();
+  game.StartUp();
+  PZPrefStore::SetObject(PZUnansweredClaimPref{.playRecordId = 9999, .rouletteId = 1});
+  PZPrefStore::SetObject(PZUnansweredAdHintPref{.playRecordId = 9999});
+  game.ContinueToLobby();
+  EXPECT_EQ(game.RequestCount("ClaimMainPlayRouletteReward"), 1);
+  EXPECT_EQ(game.RequestCount("GetMainPlayPuzzleHint"), 1);
+  EXPECT_FALSE(PZPrefStore::HasKey<PZUnansweredClaimPref>());
+  EXPECT_FALSE(PZPrefStore::HasKey<PZUnansweredAdHintPref>());
+  EXPECT_EQ(PZManager::currency().GetPlayerCurrency("COIN")->amount(), coins);
+
+  game.EnterLobby();
+  EXPECT_EQ(game.RequestCount("ClaimMainPlayRouletteReward"), 1) << "Nothing is left to send.";
+}
+
 TEST(Login, TheTermsNeedEveryBoxAndOpenTheirLinks) {
   OnlineGame game;
   OpenedLinks links;

@@ -4,6 +4,7 @@
 
 #include "app/core/content/sound_control.h"
 #include "app/core/manager.h"
+#include "app/core/storage/pref_store.h"
 #include "app/core/ui_popup.h"
 #include "app/game/skin_control.h"
 #include "app/game/stage_play_control.h"
@@ -286,6 +287,33 @@ TEST_F(MainPlay, AHintThatAnAdvertisementPaidForOutlivesAKillBeforeItCloses) {
   StartNextPlay();
   EXPECT_EQ(ui().numHintsTmpText->text(), "1");
   EXPECT_EQ(game.RequestCount("GetMainPlayPuzzleHint"), 1);
+}
+
+// Killed before the back end has sold the hint, or after it has sold it and lost the answer: the
+// hint is asked for again before the game enters, and is in the play once.
+TEST_F(MainPlay, AHintThatAnAdvertisementPaidForComesOnceThoughTheBackEndHadNotAnsweredTheKill) {
+  using Fault = OnlineGame::Fault;
+  ReachButtonsGuide();
+  game.EditDatabase(
+      "UPDATE currencies SET amount = 0 WHERE template_id = 1; UPDATE players SET level = 2;");
+  game.EnterLobby();
+  StartNextPlay();
+  game.Wait(1);  // The buttons come in.
+  int hints = 0;
+  for (const Fault fault : {Fault{Fault::Kind::kStall},
+                            Fault{Fault::Kind::kDropReply, Plovik::Rpc::StatusCode::Internal}}) {
+    SCOPED_TRACE(fault.kind == Fault::Kind::kStall ? "stalled" : "answer lost");
+    ASSERT_TRUE(ui().nextHintCostWithAd->isVisible());
+    game.Click(ui().nextHintButton);
+    KillWhileTheBackEndHolds("GetMainPlayPuzzleHint", fault);
+    ++hints;
+
+    StartNextPlay();
+    game.Wait(1);
+    EXPECT_EQ(ui().numHintsTmpText->text(), std::to_string(hints));
+    EXPECT_EQ(coins().amount(), 0);
+    EXPECT_FALSE(PZPrefStore::HasKey<PZUnansweredAdHintPref>());
+  }
 }
 
 TEST_F(MainPlay, AHintThatFailsInTransportGivesBackTheInputAndTheButton) {

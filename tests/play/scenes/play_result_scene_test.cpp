@@ -176,6 +176,39 @@ TEST_F(PlayResult, APrizeThatAnAdvertisementEarnedOutlivesAKillBeforeItCloses) {
   }
 }
 
+// The game is killed before the back end has made the claim, or after it has made it and lost the
+// answer: the claim is sent again before the game enters, which would settle the play without it.
+TEST_F(PlayResult, APrizeThatAnAdvertisementEarnedComesOnceThoughTheBackEndHadNotAnsweredTheKill) {
+  using Fault = OnlineGame::Fault;
+  const Fault stall{Fault::Kind::kStall};
+  const Fault dropped{Fault::Kind::kDropReply, Plovik::Rpc::StatusCode::Internal};
+  StartNextPlay();
+  for (int play = 1; play <= 5; ++play) {
+    SCOPED_TRACE(play);
+    Clear();
+    if (play == 3) Dismiss(EPZPopupType::TikloLevelUp);
+    StepUntilRevealed();
+    if (play < 3) {
+      game.Click(ui().skipRouletteButton);
+      game.StepUntilScene(EPZSceneType::MainPlay);
+      continue;
+    }
+    const bool isSkin = play == 5;  // The treasure's roulette, after five clears; else coins.
+    const int coinsBefore = coins().amount();
+    const std::size_t skinsBefore = PZManager::skin().GetPlayerSkins().size();
+    StopAt(kJackpot);
+    const int jackpot = AmountIn(ui().multipledCoin);
+    KillWhileTheBackEndHolds("ClaimMainPlayRouletteReward", play == 4 ? dropped : stall);
+    if (isSkin) {
+      EXPECT_EQ(PZManager::skin().GetPlayerSkins().size(), skinsBefore + 1);
+    } else {
+      EXPECT_EQ(coins().amount(), coinsBefore + jackpot) << "The jackpot, and only once.";
+    }
+    EXPECT_FALSE(PZPrefStore::HasKey<PZUnansweredClaimPref>());
+    StartNextPlay();
+  }
+}
+
 TEST_F(PlayResult, CoinsReachTheCounterAsTheGiftAndTheTreasureShowThem) {
   EnterAsRegular();  // One clear short of the treasure, and the day's gift not yet won.
   StartNextPlay();

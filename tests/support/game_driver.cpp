@@ -129,8 +129,9 @@ void GameDriver::Wait(double seconds) {
 
 void GameDriver::WaitWithAnswers(double seconds) {
   const auto limit = std::chrono::steady_clock::now() + kPatience;
+  // Each frame takes in the answers to what was asked before it, however slowly this machine
+  // runs, as the frames of the game take them from a back end that answers in a millisecond.
   for (int frames = static_cast<int>(std::ceil(seconds / kFrameSeconds)); frames > 0; --frames) {
-    Step();
     const auto* const network = PZManager::Find<PZNetworkControl>();
     while (network && network->HasAnyCallInFlight()) {
       if (std::chrono::steady_clock::now() > limit) {
@@ -138,6 +139,7 @@ void GameDriver::WaitWithAnswers(double seconds) {
       }
       std::this_thread::sleep_for(kFrameWhileOnTheWire);
     }
+    Step();
   }
 }
 

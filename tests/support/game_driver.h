@@ -50,8 +50,8 @@ class GameDriver {
 
   void Step(int frames = 1);
   void Wait(double seconds);
-  // Steps that much time as the game runs beside a quick back end: every call that a frame made
-  // is answered before the next frame.
+  // Steps that much time as the game runs beside a quick back end: every call that was made before
+  // a frame is answered by it.
   void WaitWithAnswers(double seconds);
   // Steps until the condition holds; throws when it has not within half a minute of real time.
   void StepUntil(const std::function<bool()>& condition, std::string_view what = "a condition");

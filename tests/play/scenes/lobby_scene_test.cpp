@@ -1,6 +1,7 @@
 #include "app/core/scene_control.h"
 #include "app/online/cdn_config_control.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/window/input.h"
 #include "tests/play/play_test.h"
 
 namespace PZ {
@@ -83,6 +84,8 @@ TEST_F(Lobby, ARefusedPlayGivesTheButtonBack) {
 
 TEST_F(Lobby, OpensTheRoadmapTheOptionsAndTheSandbox) {
   game.EnterLobby();
+  // The pieces track lies where "Agree and play" was, and takes no run of taps begun on it.
+  game.Wait(Input::kRunPauseSeconds);
   game.Click(lobby().tikloLevelCollection);
   Await(EPZPopupType::TikloLevelUpRoadmap).Close();
   game.Step();

@@ -33,7 +33,8 @@ void Button::Click() {
 void Button::mousePressEvent(QMouseEvent*) {
   const int run = Input::Get().runNumber();
   if (oncePerRun && !interactable_ && run == clickRun_) offRun_ = run;
-  pressIsStray_ = Input::Get().IsStrayRun() || run == offRun_;
+  pressIsStray_ = Input::Get().IsStrayRun() || run == offRun_ ||
+                  (onlyRunsOfItsScreen && Input::Get().IsRunFromTheScreenBefore());
   SetPressed(interactable_ && !pressIsStray_);
 }
 

@@ -22,6 +22,9 @@ class Button : public SceneObject {
   // For a click that must not repeat, such as a purchase: once the run of taps that made it goes on
   // while the button is off, the button takes no more of that run, even where it comes back first.
   bool oncePerRun = false;
+  // For a click that covers the new screen with a popup: it takes no tap of a run that began on
+  // the screen before, not even one, since that screen was what the player was tapping at.
+  bool onlyRunsOfItsScreen = false;
 
   // The handlers that code adds; those of the template hang on the signal, and stay.
   Event<> onClick;

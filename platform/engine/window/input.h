@@ -48,6 +48,8 @@ class Input : public QQuickItem {
   // taps or more under which a popup came up. A tap kRunPauseSeconds after the last, or kRunReach
   // or more away from it, begins another run.
   bool IsStrayRun() const { return strayRun_; }
+  // Whether the run of now began on the screen before, however few of its taps fell there.
+  bool IsRunFromTheScreenBefore() const { return runCrossesScreens_; }
   static constexpr double kRunPauseSeconds = 0.5;
   static constexpr double kRunReach = 120;
 

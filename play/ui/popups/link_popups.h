@@ -9,6 +9,7 @@ namespace PZ {
 
 // Hands the address to the system. Where a program took it, `onOpened` runs; where none did, the
 // player is told so and shown the address, to open it elsewhere. Either may come a moment later.
+// A link is asked for once in a run of taps, and not again while its program has not answered.
 void OpenLink(std::string_view url, std::function<void()> onOpened = {});
 
 // The popups that end a login, and can only point the player elsewhere.

@@ -21,9 +21,16 @@ class PZUISandboxScene : public PZUIScene {
   void SetMapTitle(std::string_view title) {
     if (mapTitleText) mapTitleText->SetText(title);
   }
-  // A button without an action is hidden.
-  void SetNextButton(Action action) { SetActionOrHide(nextButton, std::move(action)); }
-  void SetPreviousButton(Action action) { SetActionOrHide(previousButton, std::move(action)); }
+  // A button without an action is hidden. Neither takes a burst of taps that began on the screen
+  // before, such as the lobby's sandbox button, which stands where the next button does.
+  void SetNextButton(Action action) {
+    if (nextButton) nextButton->onlyRunsOfItsScreen = true;
+    SetActionOrHide(nextButton, std::move(action));
+  }
+  void SetPreviousButton(Action action) {
+    if (previousButton) previousButton->onlyRunsOfItsScreen = true;
+    SetActionOrHide(previousButton, std::move(action));
+  }
   void SetLobbyButton(Action action) { SetActionOrHide(lobbyButton, std::move(action)); }
   void SetPreviousButtonInteractable(bool interactable) {
     SetInteractable(previousButton, interactable);

@@ -1,6 +1,8 @@
 #include "app/core/scene_control.h"
 #include "app/online/cdn_config_control.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/window/input.h"
+#include "play/ui/views/sandbox_view.h"
 #include "tests/play/play_test.h"
 
 namespace PZ {
@@ -83,6 +85,8 @@ TEST_F(Lobby, ARefusedPlayGivesTheButtonBack) {
 
 TEST_F(Lobby, OpensTheRoadmapTheOptionsAndTheSandbox) {
   game.EnterLobby();
+  // The pieces track lies where "Agree and play" was, and takes no run of taps begun on it.
+  game.Wait(Input::kRunPauseSeconds);
   game.Click(lobby().tikloLevelCollection);
   Await(EPZPopupType::TikloLevelUpRoadmap).Close();
   game.Step();
@@ -91,6 +95,22 @@ TEST_F(Lobby, OpensTheRoadmapTheOptionsAndTheSandbox) {
   game.Step();
   game.Click(lobby().sandboxButton);
   game.StepUntilScene(EPZSceneType::Sandbox);
+}
+
+// The sandbox's button for the next map stands where the lobby's sandbox button does.
+TEST_F(Lobby, ABurstOnTheSandboxButtonShowsTheFirstMap) {
+  game.EnterLobby();
+  game.Wait(Input::kRunPauseSeconds);
+  game.Burst(game.CenterOf(lobby().sandboxButton), 3, 0.1);
+  game.StepUntilScene(EPZSceneType::Sandbox);
+  game.Wait(0.5);
+  const auto& maps = game.options.config.sandbox.mapAssets;
+  ASSERT_GE(maps.size(), 2);
+  EXPECT_TRUE(game.Shows(maps[0].name));
+
+  game.Wait(Input::kRunPauseSeconds);
+  game.Click(FindObject<PZUISandboxScene>()->nextButton);
+  EXPECT_TRUE(game.Shows(maps[1].name));
 }
 
 TEST_F(Lobby, TheBackKeyAsksBeforeQuitting) {

@@ -352,6 +352,22 @@ TEST_F(MainPlay, AWonPlayIsNeitherLostNorChargedForWhileItIsReported) {
   EXPECT_EQ(PZManager::stagePlay().GetTreasureBoxProgressAmount(), 2);
 }
 
+TEST_F(MainPlay, ADoubleTapOnTheHomeButtonOpensNothingOverTheLobby) {
+  ReachButtonsGuide();
+  game.StepUntil(Robot::TakesInput, "the board");
+  // The lobby's level badge, which opens the roadmap, stands where the home button stood.
+  const QPointF onHome = game.CenterOf(ui().lobbyButton);
+  game.Burst(onHome, 2, 0.1);
+  game.StepUntilScene(EPZSceneType::Lobby);
+  game.WaitWithAnswers(1);
+  EXPECT_EQ(game.FindPopup(EPZPopupType::TikloLevelUpRoadmap), nullptr);
+
+  game.Wait(Input::kRunPauseSeconds);
+  game.Click(onHome);
+  game.StepUntil([] { return GameDriver::FindPopup(EPZPopupType::TikloLevelUpRoadmap); },
+                 "the roadmap");
+}
+
 TEST_F(MainPlay, LeavingMarksThePlayAsExitedAndARefusedClearLeadsToTheLobby) {
   auto record = Begin();
   game.PressKey(Qt::Key_Escape);

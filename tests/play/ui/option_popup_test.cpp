@@ -11,6 +11,7 @@
 #include "app/services/haptic_control.h"
 #include "app/services/notification_control.h"
 #include "platform/device/device.h"
+#include "platform/engine/window/input.h"
 #include "tests/play/play_test.h"
 #include "tests/support/opened_links.h"
 
@@ -144,6 +145,50 @@ TEST_F(OptionPopup, HearsWhetherTheProgramThatTakesALinkFoundWhatOpensIt) {
     game.PressKey(Qt::Key_Escape);
     game.Wait(0.3);
   }
+}
+
+// A burst of taps on a link opens it once, however soon the system takes it; and a tap while the
+// program that looks for what opens it is still looking does not ask it again.
+TEST_F(OptionPopup, OpensALinkOnceForABurstAndOnceWhileItsProgramLooks) {
+  PZUIOptionPopup& popup = Show();
+  const std::string& address = game.options.deployment.links.chatGroup;
+  const QPointF onLink = game.CenterOf(popup.discordButton);
+  {
+    OpenedLinks opened;
+    game.Burst(onLink, 4, 0.1);
+    EXPECT_THAT(opened.urls, testing::ElementsAre(address));
+    game.Wait(Input::kRunPauseSeconds);
+    game.Click(onLink);
+    EXPECT_EQ(opened.urls.size(), 2) << "A pause ends the run.";
+  }
+
+  const QTemporaryDir folder;
+  const QString opener = folder.filePath("opener");
+  QFile script(opener);
+  ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+  script.write(fmt::format("#!/bin/sh\necho \"$1\" >> '{0}/asked'\n"
+                           "while [ ! -e '{0}/answer' ]; do sleep 0.02; done\n"
+                           "echo \"no method available for opening '$1'\" >&2; exit 3\n",
+                           folder.path().toStdString())
+                   .c_str());
+  script.close();
+  script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  Device::Get().linkOpener = opener.toStdString();
+  QFile asked(folder.filePath("asked"));
+  game.Wait(Input::kRunPauseSeconds);
+  game.Click(onLink);
+  game.StepUntil([&] { return asked.exists(); }, "the program");
+  game.Wait(Input::kRunPauseSeconds);
+  game.Click(onLink);
+  QFile(folder.filePath("answer")).open(QIODevice::WriteOnly);
+  Await(EPZPopupType::Simple);
+  EXPECT_TRUE(
+      game.Shows("Nothing on this device can open the link. You will find it at:\n" + address));
+  game.PressKey(Qt::Key_Escape);
+  game.Wait(0.3);
+  EXPECT_EQ(game.FindPopup(EPZPopupType::Simple), nullptr) << "It was told once.";
+  ASSERT_TRUE(asked.open(QIODevice::ReadOnly));
+  EXPECT_EQ(asked.readAll().count('\n'), 1);
 }
 
 }  // namespace

@@ -41,8 +41,10 @@ void PZUIPlayerLevel::OnActivate() {
     SetLevelText(std::to_string(tiklo->level()));
     SubscribeWhileActive(tiklo->onLevelChanged, &PZUIPlayerLevel::OnLevelChanged);
   }
-  AddClickWhileActive(roadMapButton, this, &PZUIPlayerLevel::OnClickRoadMapButton);
-  AddClickWhileActive(secondRoadMapButton, this, &PZUIPlayerLevel::OnClickRoadMapButton);
+  for (Button* const button : {roadMapButton.data(), secondRoadMapButton.data()}) {
+    if (button) button->onlyRunsOfItsScreen = true;
+    AddClickWhileActive(button, this, &PZUIPlayerLevel::OnClickRoadMapButton);
+  }
 }
 
 void PZUIPlayerLevelProgressBar::SetLevel(int level) {

@@ -40,6 +40,7 @@ class PZUITiklo : public PZUIComponent {
 
  protected:
   void OnActivate() override {
+    if (roadmapButton) roadmapButton->onlyRunsOfItsScreen = true;
     AddClickWhileActive(roadmapButton, this, &PZUITiklo::OnClickRoadmapButton);
   }
 };

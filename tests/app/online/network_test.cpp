@@ -299,33 +299,39 @@ auto PushesBack(std::chrono::milliseconds pushback, Rpc::StatusCode code) {
 
 TEST_F(Network, AWaitingRequestWaitsForTheServersPushbackAndStopsWhenItForbidsAnother) {
   game.log.Allow("EnterGameRep");
-  std::atomic<int> refusals = 1;
-  servers.onEnterGame = [&](auto& reply) {
-    if (refusals-- > 0) PushesBack(3s, Rpc::StatusCode::ResourceExhausted)(reply);
-  };
   int replies = 0;
-  auto start = Time::UtcNow();
-  Players().EnterGame([&](const auto&) { ++replies; });
-  game.StepUntil([&] { return replies == 1; });
-  EXPECT_THAT(SecondsSince(start), testing::AllOf(testing::Ge(3), testing::Lt(3.5)));
+  for (const bool inATrailerFrame : {false, true}) {
+    SCOPED_TRACE(inATrailerFrame ? "in a trailer frame" : "in headers");
+    servers.answersInATrailerFrame = inATrailerFrame;
+    const int sent = EntriesIn(Calls());
+    const int answered = replies;
+    std::atomic<int> refusals = 1;
+    servers.onEnterGame = [&](auto& reply) {
+      if (refusals-- > 0) PushesBack(3s, Rpc::StatusCode::ResourceExhausted)(reply);
+    };
+    auto start = Time::UtcNow();
+    Players().EnterGame([&](const auto&) { ++replies; });
+    game.StepUntil([&] { return replies == answered + 1; });
+    EXPECT_THAT(SecondsSince(start), testing::AllOf(testing::Ge(3), testing::Lt(3.5)));
 
-  // Told not to send it again, the game tells the player at once and waits for them.
-  servers.onEnterGame = PushesBack(-1ms, Rpc::StatusCode::Unavailable);
-  start = Time::UtcNow();
-  Players().EnterGame([&](const auto&) { ++replies; });
-  const PZUIPopup* const popup = game.StepUntilPopup(EPZPopupType::NetworkRetry);
-  EXPECT_LT(SecondsSince(start), 1);
-  EXPECT_EQ(RetryTexts().second, PZManager::l10n().Localize("WaitingNoConnectionContent") + "\n" +
-                                     PZManager::l10n().Localize("WaitingHaltedContent"));
-  game.Wait(5);
-  EXPECT_EQ(EntriesIn(Calls()), 3);
-  EXPECT_FALSE(IsSpinning());
+    // Told not to send it again, the game tells the player at once and waits for them.
+    servers.onEnterGame = PushesBack(-1ms, Rpc::StatusCode::Unavailable);
+    start = Time::UtcNow();
+    Players().EnterGame([&](const auto&) { ++replies; });
+    const PZUIPopup* const popup = game.StepUntilPopup(EPZPopupType::NetworkRetry);
+    EXPECT_LT(SecondsSince(start), 1);
+    EXPECT_EQ(RetryTexts().second, PZManager::l10n().Localize("WaitingNoConnectionContent") + "\n" +
+                                       PZManager::l10n().Localize("WaitingHaltedContent"));
+    game.Wait(5);
+    EXPECT_EQ(EntriesIn(Calls()) - sent, 3);
+    EXPECT_FALSE(IsSpinning());
 
-  servers.onEnterGame = {};
-  game.Click(popup->closeButtons[0]);
-  game.StepUntil([&] { return replies == 2; });
-  EXPECT_EQ(EntriesIn(Calls()), 4);
-  EXPECT_EQ(game.FindPopup(EPZPopupType::NetworkRetry), nullptr);
+    servers.onEnterGame = {};
+    game.Click(popup->closeButtons[0]);
+    game.StepUntil([&] { return replies == answered + 2; });
+    EXPECT_EQ(EntriesIn(Calls()) - sent, 4);
+    EXPECT_EQ(game.FindPopup(EPZPopupType::NetworkRetry), nullptr);
+  }
 }
 
 // The player is told what fails, and may try again at once; nothing more need be done.

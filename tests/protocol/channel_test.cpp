@@ -282,6 +282,24 @@ TEST_P(ChannelForms, WaitsAsLongAsTheServerAsks) {
   EXPECT_THAT(Requests(), SizeIs(2));
 }
 
+// A wait for longer than the call may last ends the call at once, with the server's status and
+// the wait, for whoever sends the call again.
+TEST_P(ChannelForms, HandsOnAWaitThatOutlastsTheDeadline) {
+  Inject({Fails({StatusCode::Unavailable, "Busy."}, {{"grpc-retry-pushback-ms", "60000"}})});
+  std::optional<std::chrono::milliseconds> pushback;
+  const Status status = StatusOf([&] {
+    try {
+      Connect().GetPuzzleById(ById(1), {.deadline = DeadlineAfter(2s)});
+    } catch (const RpcException& failure) {
+      pushback = failure.retryPushback();
+      throw;
+    }
+  });
+  EXPECT_EQ(status, (Status{StatusCode::Unavailable, "Busy."}));
+  EXPECT_EQ(pushback, 60s);
+  EXPECT_THAT(Requests(), SizeIs(1));
+}
+
 // A step that cannot renew what was refused gives the same again, which is not sent.
 TEST_P(ChannelForms, SendsRefusedCredentialsOnce) {
   std::atomic<int> asked = 0;

@@ -110,9 +110,12 @@ class Channel::Call final : public ClientCall {
         continue;
       }
 
+      // A wait for longer than the call may last ends it now, with what the server said and the
+      // wait that it asks of whoever sends the call again.
       const auto pushback = FindRetryPushback(attempt.ending.trailers);
       if (attempt.committed || !policy.AllowsRetry(attemptsMade, status.code) ||
-          (pushback && pushback->count() < 0)) {
+          (pushback && (pushback->count() < 0 ||
+                        (options_.deadline && Clock::now() + *pushback >= *options_.deadline)))) {
         throw RpcException(status, pushback);
       }
       // The server's pushback takes the place of the backoff, which then grows from the start.

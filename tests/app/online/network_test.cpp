@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "app/core/content/localization_control.h"
+#include "app/core/content/table_control.h"
 #include "app/core/manager.h"
 #include "app/core/scene_control.h"
 #include "app/core/ui_popup.h"
@@ -299,33 +300,68 @@ auto PushesBack(std::chrono::milliseconds pushback, Rpc::StatusCode code) {
 
 TEST_F(Network, AWaitingRequestWaitsForTheServersPushbackAndStopsWhenItForbidsAnother) {
   game.log.Allow("EnterGameRep");
-  std::atomic<int> refusals = 1;
-  servers.onEnterGame = [&](auto& reply) {
-    if (refusals-- > 0) PushesBack(3s, Rpc::StatusCode::ResourceExhausted)(reply);
-  };
   int replies = 0;
-  auto start = Time::UtcNow();
-  Players().EnterGame([&](const auto&) { ++replies; });
-  game.StepUntil([&] { return replies == 1; });
-  EXPECT_THAT(SecondsSince(start), testing::AllOf(testing::Ge(3), testing::Lt(3.5)));
+  for (const bool inATrailerFrame : {false, true}) {
+    SCOPED_TRACE(inATrailerFrame ? "in a trailer frame" : "in headers");
+    servers.answersInATrailerFrame = inATrailerFrame;
+    const int sent = EntriesIn(Calls());
+    const int answered = replies;
+    std::atomic<int> refusals = 1;
+    servers.onEnterGame = [&](auto& reply) {
+      if (refusals-- > 0) PushesBack(3s, Rpc::StatusCode::ResourceExhausted)(reply);
+    };
+    auto start = Time::UtcNow();
+    Players().EnterGame([&](const auto&) { ++replies; });
+    game.StepUntil([&] { return replies == answered + 1; });
+    EXPECT_THAT(SecondsSince(start), testing::AllOf(testing::Ge(3), testing::Lt(3.5)));
 
-  // Told not to send it again, the game tells the player at once and waits for them.
-  servers.onEnterGame = PushesBack(-1ms, Rpc::StatusCode::Unavailable);
-  start = Time::UtcNow();
-  Players().EnterGame([&](const auto&) { ++replies; });
-  const PZUIPopup* const popup = game.StepUntilPopup(EPZPopupType::NetworkRetry);
-  EXPECT_LT(SecondsSince(start), 1);
-  EXPECT_EQ(RetryTexts().second, PZManager::l10n().Localize("WaitingNoConnectionContent") + "\n" +
-                                     PZManager::l10n().Localize("WaitingHaltedContent"));
-  game.Wait(5);
-  EXPECT_EQ(EntriesIn(Calls()), 3);
-  EXPECT_FALSE(IsSpinning());
+    // Told not to send it again, the game tells the player at once and waits for them.
+    servers.onEnterGame = PushesBack(-1ms, Rpc::StatusCode::Unavailable);
+    start = Time::UtcNow();
+    Players().EnterGame([&](const auto&) { ++replies; });
+    const PZUIPopup* const popup = game.StepUntilPopup(EPZPopupType::NetworkRetry);
+    EXPECT_LT(SecondsSince(start), 1);
+    EXPECT_EQ(RetryTexts().second, PZManager::l10n().Localize("WaitingNoConnectionContent") + "\n" +
+                                       PZManager::l10n().Localize("WaitingHaltedContent"));
+    game.Wait(5);
+    EXPECT_EQ(EntriesIn(Calls()) - sent, 3);
+    EXPECT_FALSE(IsSpinning());
 
-  servers.onEnterGame = {};
-  game.Click(popup->closeButtons[0]);
-  game.StepUntil([&] { return replies == 2; });
-  EXPECT_EQ(EntriesIn(Calls()), 4);
-  EXPECT_EQ(game.FindPopup(EPZPopupType::NetworkRetry), nullptr);
+    servers.onEnterGame = {};
+    game.Click(popup->closeButtons[0]);
+    game.StepUntil([&] { return replies == answered + 2; });
+    EXPECT_EQ(EntriesIn(Calls()) - sent, 4);
+    EXPECT_EQ(game.FindPopup(EPZPopupType::NetworkRetry), nullptr);
+  }
+}
+
+// A server that asks for a longer wait than a call may last is not sent the call again sooner.
+TEST_F(Network, AWaitingRequestWaitsForAPushbackLongerThanItsDeadline) {
+  game.log.Allow("EnterGameRep");
+  const std::chrono::duration<double> deadline(PZManager::table().config().network.deadlineSeconds);
+  const auto pushback = std::chrono::duration_cast<std::chrono::milliseconds>(deadline * 1.5);
+  constexpr std::string_view kSaid = "EnterGameRep: Unavailable: Not now.";
+  int replies = 0;
+  for (const bool inATrailerFrame : {false, true}) {
+    SCOPED_TRACE(inATrailerFrame ? "in a trailer frame" : "in headers");
+    servers.answersInATrailerFrame = inATrailerFrame;
+    const int sent = EntriesIn(Calls());
+    const int answered = replies;
+    const int told = game.log.Count(kSaid);
+    std::atomic<int> refusals = 1;
+    servers.onEnterGame = [&](auto& reply) {
+      if (refusals-- > 0) PushesBack(pushback, Rpc::StatusCode::Unavailable)(reply);
+    };
+    const auto start = Time::UtcNow();
+    Players().EnterGame([&](const auto&) { ++replies; });
+    game.StepUntil([&] { return replies == answered + 1; });
+    const double waited = std::chrono::duration<double>(pushback).count();
+    EXPECT_THAT(SecondsSince(start), testing::AllOf(testing::Ge(waited), testing::Lt(waited + 1)));
+    EXPECT_EQ(EntriesIn(Calls()) - sent, 2);
+    // What the server said is what the player is told, not that the call ran out of time.
+    EXPECT_EQ(game.log.Count(kSaid) - told, 1);
+    game.StepUntilAnswered();
+  }
 }
 
 // The player is told what fails, and may try again at once; nothing more need be done.

@@ -20,8 +20,13 @@ ScriptedServers::ScriptedServers(OnlineGame& game)
     Rpc::HttpResponse response = dispatcher_.Dispatch(request);
     const std::optional<Rpc::Status> status = Rpc::FindStatus(response.headers);
     if (answersInATrailerFrame && status && response.body.empty()) {
+      // The wait that the server asks for goes with the status.
+      std::string trailers = Rpc::FormatTrailers(*status);
+      if (const auto pushback = response.headers.Get("grpc-retry-pushback-ms")) {
+        trailers += fmt::format("grpc-retry-pushback-ms: {}\r\n", *pushback);
+      }
       response = {.headers = {{"content-type", std::string(Rpc::kContentType)}}};
-      Rpc::AppendFrame(response.body, Rpc::FrameType::Trailers, Rpc::FormatTrailers(*status));
+      Rpc::AppendFrame(response.body, Rpc::FrameType::Trailers, trailers);
     }
     return response;
   });

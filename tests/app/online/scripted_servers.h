@@ -33,8 +33,9 @@ class ScriptedServers : Plovik::AuthService::AuthServiceBase,
   // From now on the game server answers a call that carries this access token as Unauthenticated.
   void Refuse(const std::string& accessToken);
 
-  // From now on a status before any reply goes in a body of one trailer frame, as many servers and
-  // proxies send it, rather than in headers alone, as our back end does.
+  // From now on a status before any reply goes in a body of one trailer frame, with the wait that
+  // the server asks for, as many servers and proxies send it, rather than in headers alone, as our
+  // back end does.
   std::atomic<bool> answersInATrailerFrame = false;
 
   Script<Plovik::SignInWithQorvAuthenticationRep> onSignIn;

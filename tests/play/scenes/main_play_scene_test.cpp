@@ -1,3 +1,4 @@
+#include <chrono>
 #include <future>
 
 #include <gmock/gmock.h>
@@ -211,13 +212,16 @@ TEST_F(MainPlay, TapsThatGoOnFromABoughtHintBuyNoOther) {
   game.StepUntil(Robot::TakesInput, "the board");
   const QPointF onHint = game.CenterOf(ui().nextHintButton);
   const int before = coins().amount();
-  // Several taps a second, until well after the hint has come, however long its reply takes.
-  const double start = Time::RealNow();
+  // Several taps a second, until well after the hint has come, however long its reply takes: the
+  // frames run far ahead of a back end that a busy machine keeps waiting, so only the machine's
+  // own clock can tell that it never comes.
+  const auto start = std::chrono::steady_clock::now();
   for (double answered = 0; answered == 0 || Time::RealNow() - answered < 1.5;) {
     game.Click(onHint);
     game.Wait(0.12);
     if (answered == 0 && ui().numHintsTmpText->text() == "1") answered = Time::RealNow();
-    ASSERT_LT(Time::RealNow() - start, 30) << "The hint never came.";
+    ASSERT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30))
+        << "The hint never came.";
   }
   EXPECT_EQ(game.RequestCount("GetMainPlayPuzzleHint"), 1);
   EXPECT_EQ(ui().numHintsTmpText->text(), "1");

@@ -146,15 +146,17 @@ Database::Database(const std::filesystem::path& path) try
 }
 
 // SQLite tells a full disk as such, but a write that a file-size limit stops as a fault of input
-// and output, whose reason the file keeps. It is the database that grows: its journal holds only
-// the few pages that a transaction changes.
+// and output. The database keeps the reason of its own write that failed; one of the journal,
+// which is written first and fails alone where the limit leaves it no byte, is the reason of the
+// call that failed, as SQLite takes it at once.
 bool Database::IsDiskFull(const SQLite::Exception& error) {
   if (error.getErrorCode() == SQLITE_FULL) return true;
+  if (error.getErrorCode() != SQLITE_IOERR) return false;
   int reason = 0;
-  return error.getErrorCode() == SQLITE_IOERR &&
-         sqlite3_file_control(file_.getHandle(), "main", SQLITE_FCNTL_LAST_ERRNO, &reason) ==
-             SQLITE_OK &&
-         reason == EFBIG;
+  return (sqlite3_file_control(file_.getHandle(), "main", SQLITE_FCNTL_LAST_ERRNO, &reason) ==
+              SQLITE_OK &&
+          reason == EFBIG) ||
+         sqlite3_system_errno(file_.getHandle()) == EFBIG;
 }
 
 void Database::Prepare() {

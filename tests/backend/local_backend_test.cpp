@@ -112,18 +112,24 @@ TEST_F(Server, ACallThatFindsTheDiskFullSaysSoAndKeepsNothing) {
 }
 
 // A write that a limit on the size of a file stops is told by SQLite as a fault of input and
-// output, and is as full a disk to the player.
+// output, and is as full a disk to the player: whether the database passes the limit, or already
+// the journal, which is written first and may be stopped at its first byte.
 TEST_F(Server, ACallThatPassesAFileSizeLimitIsToldAsAFullDisk) {
   client.Join("player");
-  const StartMainPlayRep play = client.Start();
-  {
-    const FileSizeLimit limit(std::filesystem::file_size(dataDir / "plovik.db") / 2);
-    EXPECT_EQ(StatusOf([&] { client.End(play); }),
-              (Rpc::Status{StatusCode::ResourceExhausted, "The server's disk is full."}));
+  const std::uintmax_t size = std::filesystem::file_size(dataDir / "plovik.db");
+  for (const std::uintmax_t bytes : {std::uintmax_t{0}, size / 2}) {
+    const StartMainPlayRep play = client.Start();
+    const int clears = client.Amount(kClearData);
+    {
+      const FileSizeLimit limit(bytes);
+      EXPECT_EQ(StatusOf([&] { client.End(play); }),
+                (Rpc::Status{StatusCode::ResourceExhausted, "The server's disk is full."}))
+          << bytes;
+    }
+    EXPECT_EQ(client.Amount(kClearData), clears);
+    EXPECT_EQ(client.End(play).result(), RESULT_TYPES_SUCCEEDED);
+    EXPECT_EQ(client.Amount(kClearData), clears + 1);
   }
-  EXPECT_EQ(client.Amount(kClearData), 0);
-  EXPECT_EQ(client.End(play).result(), RESULT_TYPES_SUCCEEDED);
-  EXPECT_EQ(client.Amount(kClearData), 1);
 }
 
 TEST_F(Server, AStalledCallHoldsUpNeitherOtherCallsNorTheEnd) {

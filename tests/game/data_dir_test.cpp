@@ -373,6 +373,9 @@ TEST_F(DataDir, AFileSizeLimitAtTheStartIsSaidToBeAFullDisk) {
   } cases[] = {
       {kUnseen, kGame, fresh, 8, "backend/plovik.db"},
       {"", "'" PLOVIK_BINARY_DIR "/bin/plovik-backend'", fresh + "/backend", 8, "plovik.db"},
+      // Where not even the journal can be begun.
+      {kUnseen, kGame, fresh, 0, "backend/plovik.db"},
+      {"", "'" PLOVIK_BINARY_DIR "/bin/plovik-backend'", fresh + "/backend", 0, "plovik.db"},
       {kUnseen, kGame, dataDir.string(), 0, "backend/deployment.json"},
       {"", "'" PLOVIK_BINARY_DIR "/bin/plovik-backend'", dataDir.string() + "/backend", 0,
        "deployment.json"},

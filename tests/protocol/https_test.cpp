@@ -198,6 +198,8 @@ TEST_F(HttpsSocket, TakesThePlaceOfADeadSocketAloneAndLeavesNothingBehind) {
       {"a link to a dead socket",
        [&] { fs::create_symlink(directory.path() / "other.sock", socket); }},
       {"a folder", [&] { fs::create_directory(socket); }},
+      // Which is not opened, or the server would wait on it without end.
+      {"a pipe", [&] { ASSERT_EQ(mkfifo(socket.c_str(), S_IRUSR | S_IWUSR), 0); }},
   };
   for (const auto& [name, plant] : planted) {
     plant();

@@ -143,6 +143,18 @@ void GameDriver::WaitWithAnswers(double seconds) {
   }
 }
 
+void GameDriver::StepUntilWithAnswers(const std::function<bool()>& condition,
+                                      std::string_view what) {
+  const auto limit = std::chrono::steady_clock::now() + kPatience;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > limit) {
+      SavePicture("stuck");
+      throw std::runtime_error(fmt::format("Waited in vain for {}.", what));
+    }
+    WaitWithAnswers(kFrameSeconds);
+  }
+}
+
 void GameDriver::StepUntil(const std::function<bool()>& condition, std::string_view what) {
   const auto limit = std::chrono::steady_clock::now() + kPatience;
   while (!condition()) {

@@ -55,6 +55,10 @@ class GameDriver {
   void WaitWithAnswers(double seconds);
   // Steps until the condition holds; throws when it has not within half a minute of real time.
   void StepUntil(const std::function<bool()>& condition, std::string_view what = "a condition");
+  // The same beside a quick back end, the clock standing while a call is on the wire, so that the
+  // time that it reads is the game's own, however long a busy machine keeps the call there.
+  void StepUntilWithAnswers(const std::function<bool()>& condition,
+                            std::string_view what = "a condition");
   void StepUntilScene(EPZSceneType sceneType);
   // Moves the calendar alone, which otherwise runs with the frames.
   void SkipAhead(std::chrono::nanoseconds time) { utcAhead_ += time.count(); }

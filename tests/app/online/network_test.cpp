@@ -312,14 +312,15 @@ TEST_F(Network, AWaitingRequestWaitsForTheServersPushbackAndStopsWhenItForbidsAn
     };
     auto start = Time::UtcNow();
     Players().EnterGame([&](const auto&) { ++replies; });
-    game.StepUntil([&] { return replies == answered + 1; });
+    game.StepUntilWithAnswers([&] { return replies == answered + 1; });
     EXPECT_THAT(SecondsSince(start), testing::AllOf(testing::Ge(3), testing::Lt(3.5)));
 
     // Told not to send it again, the game tells the player at once and waits for them.
     servers.onEnterGame = PushesBack(-1ms, Rpc::StatusCode::Unavailable);
     start = Time::UtcNow();
     Players().EnterGame([&](const auto&) { ++replies; });
-    const PZUIPopup* const popup = game.StepUntilPopup(EPZPopupType::NetworkRetry);
+    game.StepUntilWithAnswers([&] { return game.FindPopup(EPZPopupType::NetworkRetry); });
+    const PZUIPopup* const popup = game.FindPopup(EPZPopupType::NetworkRetry);
     EXPECT_LT(SecondsSince(start), 1);
     EXPECT_EQ(RetryTexts().second, PZManager::l10n().Localize("WaitingNoConnectionContent") + "\n" +
                                        PZManager::l10n().Localize("WaitingHaltedContent"));
@@ -354,7 +355,7 @@ TEST_F(Network, AWaitingRequestWaitsForAPushbackLongerThanItsDeadline) {
     };
     const auto start = Time::UtcNow();
     Players().EnterGame([&](const auto&) { ++replies; });
-    game.StepUntil([&] { return replies == answered + 1; });
+    game.StepUntilWithAnswers([&] { return replies == answered + 1; });
     const double waited = std::chrono::duration<double>(pushback).count();
     EXPECT_THAT(SecondsSince(start), testing::AllOf(testing::Ge(waited), testing::Lt(waited + 1)));
     EXPECT_EQ(EntriesIn(Calls()) - sent, 2);
@@ -409,7 +410,7 @@ TEST_F(Network, AWaitingRequestThatKeepsFailingIsToldAfterTenSecondsAndGoesOn) {
     const int sent = EntriesIn(Calls());
     game.Click(popup->closeButtons[0]);
     start = Time::UtcNow();
-    game.StepUntil([&] { return EntriesIn(Calls()) > sent; });
+    game.StepUntilWithAnswers([&] { return EntriesIn(Calls()) > sent; });
     EXPECT_LT(SecondsSince(start), 1.5);
     EXPECT_TRUE(IsSpinning());
     popup = game.StepUntilPopup(EPZPopupType::NetworkRetry);

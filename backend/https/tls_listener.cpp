@@ -9,6 +9,7 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <poll.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -22,6 +23,15 @@ constexpr int kOn = 1;
 template <class T>
 void SetOption(socket_t socket, int level, int option, const T& value) {
   setsockopt(socket, level, option, &value, sizeof value);
+}
+
+// What a file of that mode is, in a word that its owner knows it by.
+const char* KindOfFile(mode_t mode) {
+  if (S_ISLNK(mode)) return "a link";
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a pipe";
+  if (S_ISREG(mode)) return "a file";
+  return "a device";
 }
 
 }  // namespace
@@ -247,7 +257,9 @@ void TlsListener::ListenOn(const std::filesystem::path& socket) {
 
   struct stat status {};
   if (fstatat(socketFolder_, socketName_.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0) {
-    if (!S_ISSOCK(status.st_mode)) fail("something else is in its place; move that away");
+    if (!S_ISSOCK(status.st_mode)) {
+      fail(fmt::format("{} is in its place; move it away", KindOfFile(status.st_mode)));
+    }
     // One that a server of ours left when it was killed.
     const socket_t probe = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     const bool isLive = connect(probe, bound, sizeof address) == 0 || errno == EAGAIN;

@@ -192,18 +192,24 @@ TEST_F(HttpsSocket, TakesThePlaceOfADeadSocketAloneAndLeavesNothingBehind) {
   const fs::path theirs = directory.path() / "theirs";
   std::ofstream(theirs) << "theirs";
   LeaveADeadSocket(directory.path() / "other.sock");
-  const std::pair<const char*, std::function<void()>> planted[] = {
-      {"a file", [&] { fs::copy_file(theirs, socket); }},
-      {"a link to a file", [&] { fs::create_symlink(theirs, socket); }},
+  const struct {
+    const char* name;
+    std::function<void()> plant;
+    const char* said;
+  } planted[] = {
+      {"a file", [&] { fs::copy_file(theirs, socket); }, "a file is in its place"},
+      {"a link to a file", [&] { fs::create_symlink(theirs, socket); }, "a link is in its place"},
       {"a link to a dead socket",
-       [&] { fs::create_symlink(directory.path() / "other.sock", socket); }},
-      {"a folder", [&] { fs::create_directory(socket); }},
+       [&] { fs::create_symlink(directory.path() / "other.sock", socket); },
+       "a link is in its place"},
+      {"a folder", [&] { fs::create_directory(socket); }, "a folder is in its place"},
       // Which is not opened, or the server would wait on it without end.
-      {"a pipe", [&] { ASSERT_EQ(mkfifo(socket.c_str(), S_IRUSR | S_IWUSR), 0); }},
+      {"a pipe", [&] { ASSERT_EQ(mkfifo(socket.c_str(), S_IRUSR | S_IWUSR), 0); },
+       "a pipe is in its place"},
   };
-  for (const auto& [name, plant] : planted) {
+  for (const auto& [name, plant, said] : planted) {
     plant();
-    ExpectRefused(socket, "something else is in its place");
+    ExpectRefused(socket, said);
     EXPECT_TRUE(fs::exists(fs::symlink_status(socket))) << name;
     fs::remove(socket);
   }

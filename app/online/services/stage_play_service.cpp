@@ -68,16 +68,13 @@ void PZStagePlayService::ClaimMainPlayRouletteReward(std::shared_ptr<PZPuzzlePla
                                                      int roulettePocketIndex, bool isJackpot,
                                                      bool withAds, ClaimCallback callback) {
   if (!playRecord) return;
-  Plovik::ClaimMainPlayRouletteRewardReq request;
-  request.set_puzzle_play_record_id(playRecord->id);
-  request.set_roulette_id(playRecord->rouletteId);
-  request.set_roulette_pocket_idx(roulettePocketIndex);
-  request.set_with_ads(withAds);
+  const PZUnansweredClaimPref claim{.playRecordId = playRecord->id,
+                                    .rouletteId = playRecord->rouletteId,
+                                    .pocketIndex = roulettePocketIndex,
+                                    .withAds = withAds};
+  const Plovik::ClaimMainPlayRouletteRewardReq request = ClaimOf(claim);
   Log::Info("ClaimMainPlayRouletteRewardReq\n{}", Plovik::ToString(request));
-  PZPrefStore::SetObject(PZUnansweredClaimPref{.playRecordId = playRecord->id,
-                                               .rouletteId = playRecord->rouletteId,
-                                               .pocketIndex = roulettePocketIndex,
-                                               .withAds = withAds});
+  PZPrefStore::SetObject(claim);
 
   auto onReply = [playRecord = std::move(playRecord), isJackpot,
                   callback = std::move(callback)](const auto& reply) {

@@ -88,12 +88,7 @@ class TlsListener::Stream final : public httplib::Stream {
   ssize_t write(const char* data, size_t size) override {
     if (!isAnswering_) {
       isAnswering_ = true;
-      const Clock::time_point now = Clock::now();
-      answerDeadline_ = now + limits_.requestTime;
-      listener_.Update(connection_, [&](Connection& connection) {
-        connection.since = now;
-        connection.isIdle = false;
-      });
+      answerDeadline_ = BeginStretch();
     }
     return Transfer(SSL_write_ex, data, size, &answerDeadline_);
   }
@@ -145,12 +140,17 @@ class TlsListener::Stream final : public httplib::Stream {
   // The first of a request's bytes has come: the rest must follow in time.
   void Arrive() {
     isIdle_ = false;
+    deadline_ = BeginStretch();
+  }
+
+  // A request or its answer begins now, and has as long as a request may take: the deadline.
+  Clock::time_point BeginStretch() {
     const Clock::time_point now = Clock::now();
-    deadline_ = now + limits_.requestTime;
     listener_.Update(connection_, [&](Connection& connection) {
       connection.since = now;
       connection.isIdle = false;
     });
+    return now + limits_.requestTime;
   }
 
   // False once the request has gone past a bound.

@@ -10,6 +10,8 @@
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include "base/text.h"
+
 namespace PZ::Log {
 namespace {
 
@@ -78,8 +80,7 @@ constexpr std::size_t kMostLineBytes = 64 << 10;
 // The line, or its start up to the bound, and no part of a letter, with how much was left out.
 std::string_view Bounded(std::string_view line, std::string& cut) {
   if (line.size() <= kMostLineBytes) return line;
-  std::size_t end = kMostLineBytes;
-  while (end > 0 && (static_cast<unsigned char>(line[end]) & 0xC0) == 0x80) --end;
+  const std::size_t end = Utf8CutAt(line, kMostLineBytes);
   cut = fmt::format("{}... ({} bytes more)", line.substr(0, end), line.size() - end);
   return cut;
 }

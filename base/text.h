@@ -51,6 +51,15 @@ constexpr bool IsUtf8(std::string_view text) {
   return true;
 }
 
+// Where the text ends when it is cut to at most `most` bytes, so that no letter of UTF-8 is cut in
+// two.
+constexpr std::size_t Utf8CutAt(std::string_view text, std::size_t most) {
+  if (most >= text.size()) return text.size();
+  std::size_t end = most;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  return end;
+}
+
 // The text without the white space at either end.
 constexpr std::string_view TrimWhiteSpace(std::string_view text) {
   while (const std::size_t size = WhiteSpaceAt(text, false)) text.remove_prefix(size);

@@ -18,6 +18,7 @@
 #include "app/online/services/stage_play_service.h"
 #include "app/online/services/stat_service.h"
 #include "app/online/token_keeper.h"
+#include "base/text.h"
 #include "platform/device/device.h"
 #include "platform/engine/motion/clock.h"
 #include "protocol/rpc/client/channel.h"
@@ -73,10 +74,7 @@ std::string Shown(std::string_view detail) {
     shown += code < 0x20 || code == 0x7F ? ' ' : letter;
   }
   if (shown.size() > kLongestShownDetail) {
-    std::size_t end = kLongestShownDetail;
-    // Not in the middle of a letter of UTF-8.
-    while (end > 0 && (static_cast<unsigned char>(shown[end]) & 0xC0) == 0x80) --end;
-    shown.resize(end);
+    shown.resize(Utf8CutAt(shown, kLongestShownDetail));
     shown += "...";
   }
   return shown;

@@ -28,6 +28,16 @@ TEST(Text, OnlyWellFormedUtf8IsUtf8) {
   for (const auto& [text, isUtf8] : cases) EXPECT_EQ(IsUtf8(text), isUtf8) << text;
 }
 
+TEST(Text, ACutEndsBeforeALetterThatItWouldSplit) {
+  // Letters of one, two and four bytes, which start at 0, 1, 3, 4, 6 and 7.
+  const std::string_view text = "d\xc3\xa9j\xc3\xa0 \xf0\x9f\xa7\x8a";
+  const struct {
+    std::size_t most;
+    std::size_t end;
+  } cases[] = {{0, 0}, {1, 1}, {2, 1}, {3, 3}, {5, 4}, {6, 6}, {7, 7}, {10, 7}, {11, 11}, {99, 11}};
+  for (const auto& [most, end] : cases) EXPECT_EQ(Utf8CutAt(text, most), end) << most;
+}
+
 // A popup's header is blank exactly when a level row made of the same text is empty.
 TEST(Text, WhiteSpaceIsUnicodesInBlankTextsAndTrimmedRows) {
   const struct {

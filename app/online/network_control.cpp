@@ -80,6 +80,10 @@ std::string Shown(std::string_view detail) {
   return shown;
 }
 
+bool HasEnded(const std::future<void>& worker) {
+  return worker.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 enum class Blame { kConnection, kRefusal, kServer };
 
 Blame BlameOf(const std::optional<Rpc::Status>& status) {
@@ -222,15 +226,11 @@ void PZNetworkControl::OpenRetryPopup(Action retryAction, std::string header, st
 }
 
 bool PZNetworkControl::HasAnyCallInFlight() const {
-  return std::ranges::any_of(workers_, [](const std::future<void>& worker) {
-    return worker.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
-  });
+  return !std::ranges::all_of(workers_, HasEnded);
 }
 
 void PZNetworkControl::OnUpdate() {
-  workers_.remove_if([](const std::future<void>& worker) {
-    return worker.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-  });
+  workers_.remove_if(HasEnded);
   if (troublePopup_) return;
   const auto now = Time::UtcNow();
   for (const auto& [id, trouble] : troubles_) {

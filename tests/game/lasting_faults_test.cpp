@@ -16,17 +16,6 @@ using testing::AllOf;
 using testing::Ge;
 using testing::Lt;
 
-double SecondsSince(std::chrono::system_clock::time_point start) {
-  return std::chrono::duration<double>(Time::UtcNow() - start).count();
-}
-
-// The header and the body of the retry popup.
-std::pair<std::string, std::string> RetryTexts() {
-  const PZUIPopup* const popup = GameDriver::FindPopup(EPZPopupType::NetworkRetry);
-  if (!popup) return {};
-  return {popup->headerTmpText->text(), popup->bodyTmpText->text()};
-}
-
 std::string GoesOn(const std::string& what) {
   return what + "\n" + PZManager::l10n().Localize("WaitingGoesOnContent");
 }
@@ -40,10 +29,11 @@ TEST(LastingFaults, APlayStartsOnceTheBackEndComesBack) {
   const auto start = Time::UtcNow();
   game.Press(FindObject<PZUILobbyScene>()->playButton);
   game.StepUntilPopup(EPZPopupType::NetworkRetry);
-  EXPECT_THAT(SecondsSince(start), AllOf(Ge(10), Lt(11)));
+  EXPECT_THAT(GameDriver::SecondsSince(start), AllOf(Ge(10), Lt(11)));
   const PZLocalizationControl& l10n = PZManager::l10n();
-  EXPECT_EQ(RetryTexts(), std::pair(l10n.Localize("NetworkRetryPopupTitle"),
-                                    GoesOn(l10n.Localize("WaitingNoConnectionContent"))));
+  EXPECT_EQ(GameDriver::PopupTexts(EPZPopupType::NetworkRetry),
+            std::pair(l10n.Localize("NetworkRetryPopupTitle"),
+                      GoesOn(l10n.Localize("WaitingNoConnectionContent"))));
 
   game.StartBackend();
   game.StepUntil(Robot::WaitsForMove, "the puzzle");
@@ -63,8 +53,9 @@ TEST(LastingFaults, AClearThatFindsTheDiskFullSaysSoAndIsRewardedOnceItIsFreed) 
   disk.Fill();
   game.Solve();
   game.StepUntilPopup(EPZPopupType::NetworkRetry);
-  EXPECT_EQ(RetryTexts(), std::pair(PZManager::l10n().Localize("WaitingServerFailedTitle"),
-                                    GoesOn("The server's disk is full.")));
+  EXPECT_EQ(GameDriver::PopupTexts(EPZPopupType::NetworkRetry),
+            std::pair(PZManager::l10n().Localize("WaitingServerFailedTitle"),
+                      GoesOn("The server's disk is full.")));
   EXPECT_EQ(game.engine().sceneName(), "MainPlay");
 
   disk.Free();

@@ -13,6 +13,7 @@
 #include "app/core/scene_control.h"
 #include "app/core/ui_popup.h"
 #include "app/online/network_control.h"
+#include "platform/engine/motion/clock.h"
 #include "platform/engine/widgets/raster_item.h"
 #include "platform/engine/window/game_window.h"
 
@@ -257,6 +258,16 @@ PZUIPopup* GameDriver::FindPopup(EPZPopupType popupType) {
     if (popup->objectName().toStdString() == EnumName(popupType)) newest = popup;
   }
   return newest;
+}
+
+std::pair<std::string, std::string> GameDriver::PopupTexts(EPZPopupType popupType) {
+  const PZUIPopup* const popup = FindPopup(popupType);
+  if (!popup) return {};
+  return {popup->headerTmpText->text(), popup->bodyTmpText->text()};
+}
+
+double GameDriver::SecondsSince(std::chrono::system_clock::time_point start) {
+  return std::chrono::duration<double>(Time::UtcNow() - start).count();
 }
 
 bool GameDriver::Shows(std::string_view text) {

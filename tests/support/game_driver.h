@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/core/popup_type.h"
@@ -90,6 +91,10 @@ class GameDriver {
   }
   // The newest open popup of that type, or null.
   static PZUIPopup* FindPopup(EPZPopupType popupType);
+  // The header and the body of the newest open popup of that type, or two empty texts.
+  static std::pair<std::string, std::string> PopupTexts(EPZPopupType popupType);
+  // The game's seconds since then, by its calendar.
+  static double SecondsSince(std::chrono::system_clock::time_point start);
   // Whether some visible label reads exactly so.
   bool Shows(std::string_view text);
 

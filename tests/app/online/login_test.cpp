@@ -222,7 +222,7 @@ TEST(Login, AHostThatFailsForGoodIsToldAfterTenSeconds) {
     game.Start();
     const auto start = Time::UtcNow();
     const PZUIPopup* const popup = game.StepUntilPopup(EPZPopupType::NetworkRetry);
-    const double waited = std::chrono::duration<double>(Time::UtcNow() - start).count();
+    const double waited = GameDriver::SecondsSince(start);
     EXPECT_THAT(waited, testing::AllOf(testing::Gt(10), testing::Lt(11.5)));
     EXPECT_LE(game.RequestCount("config.json"), waited / 0.5 + 1);
 

@@ -39,13 +39,6 @@ bool IsSpinning() {
   return throbber && throbber->animator->GetBool("isOn");
 }
 
-// The header and the body of the retry popup.
-std::pair<std::string, std::string> RetryTexts() {
-  const PZUIPopup* const popup = GameDriver::FindPopup(EPZPopupType::NetworkRetry);
-  if (!popup) return {};
-  return {popup->headerTmpText->text(), popup->bodyTmpText->text()};
-}
-
 // Holds the replies that pass through it until it is opened.
 class Gate {
  public:
@@ -289,10 +282,6 @@ int EntriesIn(const std::vector<std::string>& calls) {
       calls, [](const std::string& call) { return call.starts_with("EnterGame "); }));
 }
 
-double SecondsSince(std::chrono::system_clock::time_point start) {
-  return std::chrono::duration<double>(Time::UtcNow() - start).count();
-}
-
 // A status that the channel does not retry, with the server's pushback.
 auto PushesBack(std::chrono::milliseconds pushback, Rpc::StatusCode code) {
   return [=](auto& /*reply*/) { throw Rpc::RpcException({code, "Not now."}, pushback); };
@@ -313,7 +302,7 @@ TEST_F(Network, AWaitingRequestWaitsForTheServersPushbackAndStopsWhenItForbidsAn
     auto start = Time::UtcNow();
     Players().EnterGame([&](const auto&) { ++replies; });
     game.StepUntilWithAnswers([&] { return replies == answered + 1; });
-    EXPECT_THAT(SecondsSince(start), testing::AllOf(testing::Ge(3), testing::Lt(3.5)));
+    EXPECT_THAT(GameDriver::SecondsSince(start), testing::AllOf(testing::Ge(3), testing::Lt(3.5)));
 
     // Told not to send it again, the game tells the player at once and waits for them.
     servers.onEnterGame = PushesBack(-1ms, Rpc::StatusCode::Unavailable);
@@ -321,9 +310,10 @@ TEST_F(Network, AWaitingRequestWaitsForTheServersPushbackAndStopsWhenItForbidsAn
     Players().EnterGame([&](const auto&) { ++replies; });
     game.StepUntilWithAnswers([&] { return game.FindPopup(EPZPopupType::NetworkRetry); });
     const PZUIPopup* const popup = game.FindPopup(EPZPopupType::NetworkRetry);
-    EXPECT_LT(SecondsSince(start), 1);
-    EXPECT_EQ(RetryTexts().second, PZManager::l10n().Localize("WaitingNoConnectionContent") + "\n" +
-                                       PZManager::l10n().Localize("WaitingHaltedContent"));
+    EXPECT_LT(GameDriver::SecondsSince(start), 1);
+    EXPECT_EQ(GameDriver::PopupTexts(EPZPopupType::NetworkRetry).second,
+              PZManager::l10n().Localize("WaitingNoConnectionContent") + "\n" +
+                  PZManager::l10n().Localize("WaitingHaltedContent"));
     game.Wait(5);
     EXPECT_EQ(EntriesIn(Calls()) - sent, 3);
     EXPECT_FALSE(IsSpinning());
@@ -357,7 +347,8 @@ TEST_F(Network, AWaitingRequestWaitsForAPushbackLongerThanItsDeadline) {
     Players().EnterGame([&](const auto&) { ++replies; });
     game.StepUntilWithAnswers([&] { return replies == answered + 1; });
     const double waited = std::chrono::duration<double>(pushback).count();
-    EXPECT_THAT(SecondsSince(start), testing::AllOf(testing::Ge(waited), testing::Lt(waited + 1)));
+    EXPECT_THAT(GameDriver::SecondsSince(start),
+                testing::AllOf(testing::Ge(waited), testing::Lt(waited + 1)));
     EXPECT_EQ(EntriesIn(Calls()) - sent, 2);
     // What the server said is what the player is told, not that the call ran out of time.
     EXPECT_EQ(game.log.Count(kSaid) - told, 1);
@@ -400,8 +391,8 @@ TEST_F(Network, AWaitingRequestThatKeepsFailingIsToldAfterTenSecondsAndGoesOn) {
     auto start = Time::UtcNow();
     Players().EnterGame([&](const auto&) { ++replies; });
     const PZUIPopup* popup = game.StepUntilPopup(EPZPopupType::NetworkRetry);
-    EXPECT_THAT(SecondsSince(start), testing::AllOf(testing::Ge(10), testing::Lt(11)));
-    EXPECT_THAT(RetryTexts(),
+    EXPECT_THAT(GameDriver::SecondsSince(start), testing::AllOf(testing::Ge(10), testing::Lt(11)));
+    EXPECT_THAT(GameDriver::PopupTexts(EPZPopupType::NetworkRetry),
                 testing::Pair(header, testing::EndsWith(body + "\n" +
                                                         l10n.Localize("WaitingGoesOnContent"))));
     EXPECT_FALSE(IsSpinning()) << "The popup stands in for it.";
@@ -411,10 +402,10 @@ TEST_F(Network, AWaitingRequestThatKeepsFailingIsToldAfterTenSecondsAndGoesOn) {
     game.Click(popup->closeButtons[0]);
     start = Time::UtcNow();
     game.StepUntilWithAnswers([&] { return EntriesIn(Calls()) > sent; });
-    EXPECT_LT(SecondsSince(start), 1.5);
+    EXPECT_LT(GameDriver::SecondsSince(start), 1.5);
     EXPECT_TRUE(IsSpinning());
     popup = game.StepUntilPopup(EPZPopupType::NetworkRetry);
-    EXPECT_THAT(SecondsSince(start), testing::AllOf(testing::Ge(9.9), testing::Lt(11)));
+    EXPECT_THAT(GameDriver::SecondsSince(start), testing::AllOf(testing::Ge(9.9), testing::Lt(11)));
 
     // It goes on behind the popup, which goes once the request is answered.
     servers.onEnterGame = {};

@@ -146,27 +146,27 @@ void GameDriver::WaitWithAnswers(double seconds) {
 
 void GameDriver::StepUntilWithAnswers(const std::function<bool()>& condition,
                                       std::string_view what) {
-  const auto limit = std::chrono::steady_clock::now() + kPatience;
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > limit) {
-      SavePicture("stuck");
-      throw std::runtime_error(fmt::format("Waited in vain for {}.", what));
-    }
-    WaitWithAnswers(kFrameSeconds);
-  }
+  StepUntilBy(condition, what, [this] { WaitWithAnswers(kFrameSeconds); });
 }
 
 void GameDriver::StepUntil(const std::function<bool()>& condition, std::string_view what) {
-  const auto limit = std::chrono::steady_clock::now() + kPatience;
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > limit) {
-      SavePicture("stuck");
-      throw std::runtime_error(fmt::format("Waited in vain for {}.", what));
-    }
+  StepUntilBy(condition, what, [this] {
     Step();
     // The frames would otherwise outrun a request by minutes, and trip the game's time-outs.
     if (IsOnTheWire()) std::this_thread::sleep_for(kFrameWhileOnTheWire);
     std::this_thread::yield();
+  });
+}
+
+void GameDriver::StepUntilBy(const std::function<bool()>& condition, std::string_view what,
+                             const std::function<void()>& step) {
+  const auto limit = std::chrono::steady_clock::now() + kPatience;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > limit) {
+      SavePicture("stuck");
+      throw std::runtime_error(fmt::format("Waited in vain for {}.", what));
+    }
+    step();
   }
 }
 

@@ -104,6 +104,10 @@ class GameDriver {
 
  private:
   QPoint InWindow(QPointF point);
+  // Takes a step until the condition holds; throws when it has not within half a minute of real
+  // time.
+  void StepUntilBy(const std::function<bool()>& condition, std::string_view what,
+                   const std::function<void()>& step);
 
   QTemporaryDir dataDir_;
   std::atomic<std::int64_t> utcAhead_ = 0;

@@ -10,15 +10,6 @@ namespace {
 
 QObject* LayerOf(const QQuickItem& item) { return item.property("layer").value<QObject*>(); }
 
-// Of the screen, for each unit of the item, as a raster item finds it.
-qreal PixelsPerUnit(const QQuickItem& item) {
-  qreal scale = item.window() ? item.window()->effectiveDevicePixelRatio() : 1;
-  for (const QQuickItem* above = item.parentItem(); above; above = above->parentItem()) {
-    if (qobject_cast<const Zoom*>(above)) scale *= std::abs(above->scale());
-  }
-  return scale;
-}
-
 }  // namespace
 
 FadeAsOne::FadeAsOne(QQuickItem* parent) : QQuickItem(parent) { Follow(parent); }
@@ -66,7 +57,7 @@ void FadeAsOne::Update() {
   if (!layer) return;
   const bool isFaded = target_->isVisible() && target_->opacity() < 1 && target_->opacity() > 0;
   if (isFaded) {
-    const QSizeF pixels = target_->size() * PixelsPerUnit(*target_);
+    const QSizeF pixels = target_->size() * PixelsPerUnitOf(*target_);
     layer->setProperty("textureSize", QSize(static_cast<int>(std::ceil(pixels.width())),
                                             static_cast<int>(std::ceil(pixels.height()))));
     layer->setProperty("smooth", true);

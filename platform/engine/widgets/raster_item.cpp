@@ -134,13 +134,15 @@ void RasterItem::itemChange(ItemChange change, const ItemChangeData& data) {
   }
 }
 
-qreal RasterItem::PixelsPerUnit() const {
-  qreal scale = window() ? window()->effectiveDevicePixelRatio() : 1;
-  for (const QQuickItem* item = parentItem(); item; item = item->parentItem()) {
-    if (qobject_cast<const Zoom*>(item)) scale *= std::abs(item->scale());
+qreal PixelsPerUnitOf(const QQuickItem& item) {
+  qreal scale = item.window() ? item.window()->effectiveDevicePixelRatio() : 1;
+  for (const QQuickItem* above = item.parentItem(); above; above = above->parentItem()) {
+    if (qobject_cast<const Zoom*>(above)) scale *= std::abs(above->scale());
   }
   return scale;
 }
+
+qreal RasterItem::PixelsPerUnit() const { return PixelsPerUnitOf(*this); }
 
 Curtain::Curtain(QQuickItem* parent) : SceneObject(parent) {
   setOpacity(0);

@@ -20,6 +20,10 @@ class Zoom : public QQuickItem {
   explicit Zoom(QQuickItem* parent = nullptr);
 };
 
+// Of the screen, for each unit of the item: the window's pixel ratio, times the scale of each Zoom
+// above the item.
+qreal PixelsPerUnitOf(const QQuickItem& item);
+
 // An item that draws itself into an image once, at the size at which it stands on the screen; under
 // a curtain that is down, when the curtain comes to it.
 class RasterItem : public QQuickItem {

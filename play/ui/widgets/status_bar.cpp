@@ -38,20 +38,21 @@ void PZUIStatusBar::OnClickChangeNicknameButton() {
 
 void PZUIStatusBar::OnClickNicknameButton() {
   if (playerTokens_ && playerTokens_->amount() > 0) return OnClickChangeNicknameButton();
-  auto* const currency = PZManager::Find<PZCurrencyControl>();
+  // The tokens are the currency control's, so it is there when they are.
   const PZIncome* const income =
-      currency && playerTokens_
-          ? currency->GetFirstIncomeByCurrencyTemplateName(playerTokens_->name())
+      playerTokens_
+          ? PZManager::currency().GetFirstIncomeByCurrencyTemplateName(playerTokens_->name())
           : nullptr;
   const PZLocalizationControl& l10n = PZManager::l10n();
+  if (!income) {
+    PZManager::popup().OpenSimple(l10n.Localize("NicknameNoTicketComing"), nullptr);
+    return;
+  }
   // A payout that is due comes with the next second's check.
   const auto left =
-      income ? std::chrono::ceil<std::chrono::seconds>(income->GetTimeUntilPayout(Time::UtcNow()))
-             : std::chrono::seconds(0);
-  PZManager::popup().OpenSimple(
-      income ? l10n.Localize("NicknameNoTicket", {l10n.LocalizeDuration(left)})
-             : l10n.Localize("NicknameNoTicketComing"),
-      nullptr);
+      std::chrono::ceil<std::chrono::seconds>(income->GetTimeUntilPayout(Time::UtcNow()));
+  PZManager::popup().OpenSimple(l10n.Localize("NicknameNoTicket", {l10n.LocalizeDuration(left)}),
+                                nullptr);
 }
 
 }  // namespace PZ

@@ -59,6 +59,17 @@ class MainPlay : public PlayTest {
 
   void BuyHint() { ClickAndAwaitAnswer(ui().nextHintButton); }
 
+  // A play after the guides, whose hint an advertisement pays for: the player has no coins, at a
+  // level that offers one. Its buttons have come in.
+  void StartPlayWhoseHintTakesAnAd() {
+    ReachButtonsGuide();
+    game.EditDatabase(
+        "UPDATE currencies SET amount = 0 WHERE template_id = 1; UPDATE players SET level = 2;");
+    game.EnterLobby();
+    StartNextPlay();
+    game.Wait(1);  // The buttons come in.
+  }
+
   static std::string Overlay() { return ui().worldOverlayAnimator->CurrentState(); }
 };
 
@@ -278,12 +289,7 @@ TEST_F(MainPlay, AHintCostsCoinsOrAnAdvertisementAndResetsTheBoard) {
 }
 
 TEST_F(MainPlay, AHintThatAnAdvertisementPaidForOutlivesAKillBeforeItCloses) {
-  ReachButtonsGuide();
-  game.EditDatabase(
-      "UPDATE currencies SET amount = 0 WHERE template_id = 1; UPDATE players SET level = 2;");
-  game.EnterLobby();
-  StartNextPlay();
-  game.Wait(1);  // The buttons come in.
+  StartPlayWhoseHintTakesAnAd();
   ASSERT_TRUE(ui().nextHintCostWithAd->isVisible());
   game.Click(ui().nextHintButton);
   KillOnceTheAdHasPaid();
@@ -297,12 +303,7 @@ TEST_F(MainPlay, AHintThatAnAdvertisementPaidForOutlivesAKillBeforeItCloses) {
 // hint is asked for again before the game enters, and is in the play once.
 TEST_F(MainPlay, AHintThatAnAdvertisementPaidForComesOnceThoughTheBackEndHadNotAnsweredTheKill) {
   using Fault = OnlineGame::Fault;
-  ReachButtonsGuide();
-  game.EditDatabase(
-      "UPDATE currencies SET amount = 0 WHERE template_id = 1; UPDATE players SET level = 2;");
-  game.EnterLobby();
-  StartNextPlay();
-  game.Wait(1);  // The buttons come in.
+  StartPlayWhoseHintTakesAnAd();
   int hints = 0;
   for (const Fault fault : {Fault{Fault::Kind::kStall},
                             Fault{Fault::Kind::kDropReply, Plovik::Rpc::StatusCode::Internal}}) {

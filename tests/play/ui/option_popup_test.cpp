@@ -2,6 +2,9 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <stdexcept>
+#include <string>
+#include <string_view>
 
 #include <gmock/gmock.h>
 
@@ -17,6 +20,18 @@
 
 namespace PZ {
 namespace {
+
+// A shell script of that body in the folder, to stand for the program that takes a link; its path.
+std::string WriteProgram(const QTemporaryDir& folder, std::string_view name,
+                         std::string_view body) {
+  const QString path = folder.filePath(QString::fromUtf8(name));
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) throw std::runtime_error("The program cannot be written.");
+  file.write(fmt::format("#!/bin/sh\n{}\n", body).c_str());
+  file.close();
+  file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  return path.toStdString();
+}
 
 class OptionPopup : public PlayTest {
  protected:
@@ -105,21 +120,13 @@ TEST_F(OptionPopup, ShowsTheAddressThatNothingOpens) {
 // that program's answer is heard: "no method available" is a link that nothing opened.
 TEST_F(OptionPopup, HearsWhetherTheProgramThatTakesALinkFoundWhatOpensIt) {
   const QTemporaryDir folder;
-  const auto program = [&](std::string_view name, std::string_view body) {
-    const QString path = folder.filePath(QString::fromUtf8(name));
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(fmt::format("#!/bin/sh\n{}\n", body).c_str());
-    file.close();
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    return path.toStdString();
-  };
   const struct {
     std::string opener;
     bool isOpened;
   } cases[] = {
-      {program("none", R"(echo "no method available for opening '$1'" >&2; exit 3)"), false},
-      {program("browser", "exit 0"), true},
+      {WriteProgram(folder, "none", R"(echo "no method available for opening '$1'" >&2; exit 3)"),
+       false},
+      {WriteProgram(folder, "browser", "exit 0"), true},
       {folder.filePath("missing").toStdString(), false},
   };
   PZUIOptionPopup& popup = Show();
@@ -163,17 +170,12 @@ TEST_F(OptionPopup, OpensALinkOnceForABurstAndOnceWhileItsProgramLooks) {
   }
 
   const QTemporaryDir folder;
-  const QString opener = folder.filePath("opener");
-  QFile script(opener);
-  ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-  script.write(fmt::format("#!/bin/sh\necho \"$1\" >> '{0}/asked'\n"
-                           "while [ ! -e '{0}/answer' ]; do sleep 0.02; done\n"
-                           "echo \"no method available for opening '$1'\" >&2; exit 3\n",
-                           folder.path().toStdString())
-                   .c_str());
-  script.close();
-  script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-  Device::Get().linkOpener = opener.toStdString();
+  Device::Get().linkOpener =
+      WriteProgram(folder, "opener",
+                   fmt::format("echo \"$1\" >> '{0}/asked'\n"
+                               "while [ ! -e '{0}/answer' ]; do sleep 0.02; done\n"
+                               "echo \"no method available for opening '$1'\" >&2; exit 3",
+                               folder.path().toStdString()));
   QFile asked(folder.filePath("asked"));
   game.Wait(Input::kRunPauseSeconds);
   game.Click(onLink);
